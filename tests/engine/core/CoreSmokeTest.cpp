@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/core/Engine.h"
+TEST(CoreSmoke, Builds) { eng::Engine e; EXPECT_NE(e.CreateObject("a"), nullptr); }
