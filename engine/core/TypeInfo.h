@@ -130,6 +130,27 @@ class TypeBuilder {
     return *this;
   }
 
+  // A settable computed field (e.g. a colour's alpha): content and automation
+  // write it through the setter.
+  template <class V, class G, class S>
+  TypeBuilder& accessor(const std::string& name, G getter, S setter) {
+    using Tr = FieldTraits<V>;
+    info_.fields.push_back(FieldInfo{
+        name, [getter](const Component& c) { return Tr::ToValue(getter(static_cast<const T&>(c))); },
+        [setter](Component& c, const Value& v) {
+          V tmp{};
+          if (!Tr::FromValue(v, tmp)) return false;
+          setter(static_cast<T&>(c), tmp);
+          return true;
+        },
+        [setter](Component& c, const json& j, LoadContext& ctx) {
+          V tmp{};
+          Tr::FromJson(j, tmp, ctx);
+          setter(static_cast<T&>(c), tmp);
+        }});
+    return *this;
+  }
+
   template <class R, class... A>
   TypeBuilder& op(const std::string& name, R (T::*fn)(A...)) {
     info_.ops.push_back(OpInfo{name, sizeof...(A),
