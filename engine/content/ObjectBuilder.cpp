@@ -153,6 +153,7 @@ void ObjectBuilder::ApplyComponent(GameObject* obj, const json& entry, bool merg
     c = obj->AddComponentDeferred(type->create());
   }
   ApplyFields(c, *type, entry);
+  if (std::string problem = c->CheckContent(); !problem.empty()) Fail(problem);
 }
 
 GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const std::string& at) {
