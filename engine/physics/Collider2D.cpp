@@ -98,6 +98,11 @@ void Collider2D::ApplyMaterial() {
   }
 }
 
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (world_) world_->SyncStructure();
+  return attached_;
+}
+
 bool Collider2D::OverlapPoint(Vec2 p) {
   if (world_) world_->Sync();
   for (b2Fixture* f : fixtures_)

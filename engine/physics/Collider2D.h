@@ -47,7 +47,8 @@ class Collider2D : public Component {
   float bounciness() const { return bounciness_; }
   void SetBounciness(float b);
 
-  Rigidbody2D* attachedRigidbody() const { return attached_; }
+  // The body it moves with; null when static. Brings pending attachments up to date.
+  Rigidbody2D* attachedRigidbody() const;
   // World point inside one of its shapes (brings the world up to date first).
   bool OverlapPoint(Vec2 world);
   // Creation order; queries return colliders in this order.
@@ -70,6 +71,7 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   friend class Rigidbody2D;
+  friend class ContactQueue;
   static void Reflect(TypeBuilder<Collider2D>& t);
 
   Rigidbody2D* FindBody() const;

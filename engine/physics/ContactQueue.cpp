@@ -32,15 +32,13 @@ void SendToObject(Handle<GameObject> target, const Handle<Collider2D>& self, con
   }
 }
 
-// The collider's own object, then the object holding its body when that is
-// another one (a collider on a child).
-void Receivers(const Collider2D* c, Handle<GameObject>& own, Handle<GameObject>& holder) {
+}  // namespace
+
+void ContactQueue::Receivers(const Collider2D* c, Handle<GameObject>& own, Handle<GameObject>& holder) {
   own = Handle<GameObject>(c->gameObject());
-  Rigidbody2D* rb = c->attachedRigidbody();
+  Rigidbody2D* rb = c->attached_;
   holder = rb && rb->gameObject() != c->gameObject() ? Handle<GameObject>(rb->gameObject()) : Handle<GameObject>();
 }
-
-}  // namespace
 
 void ContactQueue::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
@@ -106,8 +104,8 @@ void ContactQueue::DeliverContact(const Event& e, bool sideA) {
   c.collider = other;
   c.otherCollider = self;
   c.gameObject = other->gameObject();
-  c.rigidbody = other->attachedRigidbody();
-  c.otherRigidbody = self->attachedRigidbody();
+  c.rigidbody = other->attached_;
+  c.otherRigidbody = self->attached_;
   c.relativeVelocity = sideA ? e.relVel : -e.relVel;
   c.normal = sideA ? -e.normal : e.normal;
   c.contactCount = e.pointCount;
@@ -134,9 +132,10 @@ void ContactQueue::DeliverTrigger(const Handle<Collider2D>& selfH, const Handle<
 }
 
 void ContactQueue::Deliver() {
-  delivering_.swap(events_);
-  events_.clear();
-  for (const Event& e : delivering_) {
+  // Only a step adds events, and none runs during delivery; one buffer that
+  // keeps its capacity is enough.
+  for (size_t i = 0; i < events_.size(); ++i) {
+    const Event e = events_[i];
     if (e.trigger) {
       DeliverTrigger(e.a, e.b, false);
       DeliverTrigger(e.b, e.a, false);
@@ -145,7 +144,7 @@ void ContactQueue::Deliver() {
       DeliverContact(e, false);
     }
   }
-  delivering_.clear();
+  events_.clear();
   // Callbacks may end overlaps (a collider switched off); walk a copy.
   stayScratch_.assign(stays_.begin(), stays_.end());
   for (const Pair& p : stayScratch_) {

@@ -9,6 +9,7 @@
 namespace eng {
 
 class Collider2D;
+class GameObject;
 
 // Collects what Box2D reports during a step and delivers it afterwards, when
 // game code may change the world again: contact-begin for solid pairs,
@@ -18,6 +19,7 @@ class Collider2D;
 // reused; a steady step allocates nothing here.
 class ContactQueue : public b2ContactListener {
  public:
+  ContactQueue() { events_.reserve(128); }
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
@@ -44,11 +46,13 @@ class ContactQueue : public b2ContactListener {
   // tells whether this one starts (or ends) the overlap of the two colliders.
   bool CountBegin(Collider2D* a, Collider2D* b);
   bool CountEnd(Collider2D* a, Collider2D* b);
+  // The collider's own object, and the object holding its body when that is
+  // another one.
+  static void Receivers(const Collider2D* c, Handle<GameObject>& own, Handle<GameObject>& holder);
   void DeliverContact(const Event& e, bool sideA);
   void DeliverTrigger(const Handle<Collider2D>& self, const Handle<Collider2D>& other, bool stay);
 
   std::vector<Event> events_;
-  std::vector<Event> delivering_;
   std::vector<Pair> stays_;
   std::vector<Pair> stayScratch_;
   std::vector<Pair> multi_;

@@ -116,7 +116,7 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 
 // --- keeping Box2D in line with the objects ----------------------------------------
 
-void PhysicsWorld::SyncStructure() {
+void PhysicsWorld::SyncStructure(bool checkAllJoints) {
   // Rebuilding never adds to the list, but walk by index to be safe.
   for (size_t i = 0; i < dirty_.size(); ++i) {
     Collider2D* c = dirty_[i];
@@ -124,9 +124,10 @@ void PhysicsWorld::SyncStructure() {
     c->Rebuild(scratch_);
   }
   dirty_.clear();
-  // Hinges are few; checking them all also catches a connected body written
-  // straight into the field.
-  for (HingeJoint2D* j : joints_) j->Rebuild();
+  // Hinges are few; checking them all each step also catches a connected
+  // body written straight into the field.
+  if (jointsDirty_ || checkAllJoints)
+    for (HingeJoint2D* j : joints_) j->Rebuild();
   jointsDirty_ = false;
 }
 
@@ -136,7 +137,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Sync() {
-  SyncStructure();
+  SyncStructure(true);
   SyncTransforms();
   if (!dirty_.empty()) SyncStructure();
 }

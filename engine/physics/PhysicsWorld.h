@@ -53,7 +53,7 @@ class PhysicsWorld : public Subsystem, private b2DestructionListener {
   // Builds pending bodies, fixtures and joints, then follows moved transforms.
   void Sync();
   // Only the pending structure (cheap when nothing changed).
-  void SyncStructure();
+  void SyncStructure(bool checkAllJoints = false);
 
   b2World& box2d() { return world_; }
   // Fixture-less static body that world-anchored joints attach to.
