@@ -25,6 +25,8 @@ std::atomic<bool> countAllocs{false};
 std::atomic<long long> allocs{0};
 }  // namespace
 
+// GCC cannot see that these pair with the malloc above.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   if (countAllocs.load(std::memory_order_relaxed)) allocs.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;

@@ -54,9 +54,17 @@ TEST_F(BodyMotionTest, GravityScaleSetsTheFall) {
     Steps(50);
     EXPECT_NEAR(Body(ball)->velocity().y, -9.81f * scale * 50 * kDt, 1e-3f);
     EXPECT_NEAR(Body(ball)->velocity().x, 0, 1e-6f);
-    if (scale < 0) EXPECT_GT(ball->transform().position().y, 1.0f) << "negative scale rises";
+    if (scale < 0) {
+      EXPECT_GT(ball->transform().position().y, 1.0f) << "negative scale rises";
+    }
     engine.DestroyImmediate(ball);
   }
+  world.SetGravity({2, 0});  // the world's gravity is the one every scale multiplies
+  GameObject* ball = Ball("Ball", {0, 0});
+  Body(ball)->SetGravityScale(0.5f);
+  Steps(50);
+  EXPECT_NEAR(Body(ball)->velocity().x, 2 * 0.5f * 50 * kDt, 1e-4f);
+  EXPECT_NEAR(Body(ball)->velocity().y, 0, 1e-6f);
 }
 
 TEST_F(BodyMotionTest, KinematicBodyKeepsItsVelocityAgainstGravityAndForces) {
@@ -94,16 +102,16 @@ TEST_F(BodyMotionTest, FrozenAxesAndRotationStayPut) {
     }
     Vec2 p = box->transform().position();
     float r = box->transform().rotation();
-    if (c.x) EXPECT_NEAR(p.x, 2, 1e-4f); else EXPECT_GT(p.x, 2.5f);
-    if (c.y) EXPECT_NEAR(p.y, 3, 1e-4f); else EXPECT_LT(p.y, 2.0f);
-    if (c.rot) EXPECT_NEAR(r, 0, 1e-4f); else EXPECT_GT(std::abs(r), 10.0f);
-    if (c.x) EXPECT_NEAR(rb->velocity().x, 0, 1e-4f);
-    if (c.y) EXPECT_NEAR(rb->velocity().y, 0, 1e-4f);
+    EXPECT_EQ(std::abs(p.x - 2) < 1e-4f, c.x) << p.x;
+    EXPECT_EQ(std::abs(p.y - 3) < 1e-4f, c.y) << p.y;
+    EXPECT_EQ(std::abs(r) < 1e-4f, c.rot) << r;
+    EXPECT_EQ(std::abs(rb->velocity().x) < 1e-4f, c.x);
+    EXPECT_EQ(std::abs(rb->velocity().y) < 1e-4f, c.y);
     // Moving a frozen body moves where it is held.
     box->transform().SetPosition({-4, 1});
     Steps(10);
-    if (c.x) EXPECT_NEAR(box->transform().position().x, -4, 1e-3f);
-    if (c.y) EXPECT_NEAR(box->transform().position().y, 1, 1e-3f);
+    EXPECT_EQ(std::abs(box->transform().position().x + 4) < 1e-3f, c.x);
+    EXPECT_EQ(std::abs(box->transform().position().y - 1) < 1e-3f, c.y);
     engine.DestroyImmediate(box);
   }
 }

@@ -70,6 +70,23 @@ TEST_F(ColliderTest, DisabledOrInactiveCollidersLeaveTheWorld) {
   }
 }
 
+TEST_F(ColliderTest, CollidersJoinABodyAddedLaterAndStayWhereTheyAreWhenItGoes) {
+  GameObject* crate = StaticBox("Crate", {0, 5});
+  Steps(10);
+  EXPECT_NEAR(crate->transform().position().y, 5, 1e-6f) << "no body: static";
+  auto* rb = crate->AddComponent<Rigidbody2D>();
+  Steps(25);
+  EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
+  EXPECT_LT(crate->transform().position().y, 4.0f) << "now it falls";
+  engine.Destroy(rb);
+  Steps(1);
+  float y = crate->transform().position().y;
+  EXPECT_EQ(crate->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+  EXPECT_TRUE(Finds(Physics2D::OverlapPointAll({0, y}), crate)) << "static again where it stopped";
+  Steps(10);
+  EXPECT_EQ(crate->transform().position().y, y);
+}
+
 TEST_F(ColliderTest, ScaleChangeReshapesWithoutATouchBeginningAgain) {
   Ground();
   GameObject* box = Box("Crate", {0, 0.5f});
