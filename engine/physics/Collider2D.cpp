@@ -234,7 +234,7 @@ void Collider2D::SyncTransform(ShapeBuffer& scratch) {
     Vec2 p = t.position();
     const b2Vec2& bp = ownStatic_->GetPosition();
     float a = t.rotation() * kDeg2Rad;
-    if (bp.x != p.x || bp.y != p.y || std::fabs(ownStatic_->GetAngle() - a) > 1e-6f) ownStatic_->SetTransform({p.x, p.y}, a);
+    if (bp.x != p.x || bp.y != p.y || !Near(ownStatic_->GetAngle(), a)) ownStatic_->SetTransform({p.x, p.y}, a);
   }
 }
 

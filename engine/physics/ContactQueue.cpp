@@ -154,10 +154,4 @@ void ContactQueue::Deliver() {
   stayScratch_.clear();
 }
 
-void ContactQueue::Clear() {
-  events_.clear();
-  stays_.clear();
-  multi_.clear();
-}
-
 }  // namespace eng

@@ -25,8 +25,6 @@ class ContactQueue : public b2ContactListener {
 
   // Runs the callbacks of this step's events; call after b2World::Step.
   void Deliver();
-  void Clear();
-  size_t overlappingTriggers() const { return stays_.size(); }
 
  private:
   struct Event {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -22,6 +23,8 @@ b2BodyType ToBox2D(RigidbodyType2D t) {
   }
 }
 bool IsZero(Vec2 v) { return v.x == 0 && v.y == 0; }
+// Degrees written back and read again differ in the last bits.
+bool SameAngle(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(1.0f, std::fabs(a)); }
 }  // namespace
 
 const char* BodyTypeName(RigidbodyType2D t) {
@@ -156,7 +159,7 @@ void Rigidbody2D::SyncBeforeStep() {
     Vec2 p = t.position();
     float a = t.rotation() * kDeg2Rad;
     const b2Vec2& bp = body_->GetPosition();
-    if (bp.x != p.x || bp.y != p.y || std::fabs(body_->GetAngle() - a) > 1e-6f) {
+    if (bp.x != p.x || bp.y != p.y || !SameAngle(body_->GetAngle(), a)) {
       body_->SetTransform({p.x, p.y}, a);
       body_->SetAwake(true);
       if (constraint_ || freezeX_ || freezeY_) constraintDirty_ = true;

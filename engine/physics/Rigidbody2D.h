@@ -30,7 +30,8 @@ struct FieldTraits<RigidbodyType2D> {
 // A Box2D body that moves its object. Colliders on the object and on children
 // without a body of their own join it. The body exists while the component is
 // enabled on an active object; before that the fields only remember what to
-// build. Moving the object (its Transform) teleports the body.
+// build. Moving the object (its Transform) teleports the body. As in Box2D,
+// kinematic bodies touch and sense dynamic bodies only.
 class Rigidbody2D : public Component {
   ENG_COMPONENT(Rigidbody2D)
  public:

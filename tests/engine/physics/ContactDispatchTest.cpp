@@ -172,6 +172,25 @@ TEST_F(ContactTest, DestroyInsideCallbacksIsSafeAndMarkedObjectsStillHearTheirCo
   EXPECT_EQ(engine.Objects().size(), 1u);
   EXPECT_EQ(world.bodyCount(), 0u);
   EXPECT_EQ(world.colliderCount(), 1u);
+
+  // Triggers: deleting an object from its own enter callback, and deleting
+  // the zone itself while other overlaps still wait for their stay callbacks.
+  GameObject* zone = StaticBox("Zone", {0, 3}, {6, 2});
+  zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+  int enters = 0;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* b = Ball("Ball" + std::to_string(i), {i - 1.0f, 3});
+    Log(b)->onTrigger = [&, b](Collider2D&) {
+      ++enters;
+      if (b->name == "Ball0") engine.DestroyImmediate(b);
+    };
+  }
+  Log(zone)->onStay = [&](Collider2D& other) {
+    if (other.gameObject()->name == "Ball2") engine.DestroyImmediate(zone);
+  };
+  Steps(3);
+  EXPECT_EQ(enters, 3) << "every ball heard its own enter, Ball0 before it went";
+  EXPECT_EQ(world.colliderCount(), 3u) << "floor and two balls";
 }
 
 }  // namespace

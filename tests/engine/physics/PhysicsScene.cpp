@@ -18,7 +18,10 @@ void ContactLog::OnTriggerEnter2D(Collider2D& other) {
   if (onTrigger) onTrigger(other);
 }
 
-void ContactLog::OnTriggerStay2D(Collider2D& other) { triggerStays.push_back(other.gameObject()->name); }
+void ContactLog::OnTriggerStay2D(Collider2D& other) {
+  triggerStays.push_back(other.gameObject()->name);
+  if (onStay) onStay(other);
+}
 
 GameObject* PhysicsTest::Ground(const std::string& tag) {
   GameObject* g = StaticBox("Ground", {0, -0.5f}, {40, 1});

@@ -32,6 +32,7 @@ class ContactLog : public Component {
   std::vector<std::string> triggerStays;
   std::function<void(const Collision2D&)> onCollision;
   std::function<void(Collider2D&)> onTrigger;
+  std::function<void(Collider2D&)> onStay;
 
   void OnCollisionEnter2D(const Collision2D& c) override;
   void OnTriggerEnter2D(Collider2D& other) override;
