@@ -9,6 +9,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PlatformSetup.h"
 
 namespace eng {
 
@@ -20,11 +21,17 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() { Finish(); }
 
-void Application::Start() {
+bool Application::Start() {
   if (options_.seed) Random::Seed(*options_.seed);
   RegisterCoreCommands();
+  std::string error;
+  if (!InstallPlatform(engine_, options_, error)) {
+    std::cerr << error << std::endl;
+    return false;
+  }
   SceneLoader::Install(engine_);
   engine_.LoadSceneNow(options_.scene);
+  return true;
 }
 
 void Application::Finish() {
@@ -67,7 +74,7 @@ int Application::RunInteractive() {
 }
 
 int Application::Run() {
-  Start();
+  if (!Start()) return 2;
   if (options_.script) return RunScript();
   if (options_.headless) {
     Finish();

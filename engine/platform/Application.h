@@ -24,7 +24,7 @@ class Application : public AutomationHost {
  private:
   int RunScript();
   int RunInteractive();
-  void Start();
+  bool Start();  // false for bad command-line values
   void Finish();
 
   AppOptions options_;
