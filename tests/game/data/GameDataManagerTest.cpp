@@ -323,7 +323,8 @@ TEST_F(GameDataTest, OpeningABoxStartsTheWaitAndTheWaitRunsDownToZero) {
     double elapsed;
     int want;
   };
-  for (Case c : {Case{300, 1000, 0}, Case{300, 100.7, 200}, Case{300, -50, 350}}) {
+  for (Case c : {Case{300, 1000, 0}, Case{300, 100.7, 200}, Case{300, -50, 350}, Case{300, -49.5, 349}}) {
+    Clock::Set("2026-03-10 15:00:00");
     PlayerPrefs::SetInt("gdToolBoxOpenRestTime", c.rest);
     PlayerPrefs::SetString("gdToolBoxOpenNowTime", Clock::NowStamp());
     Clock::Add(c.elapsed);
