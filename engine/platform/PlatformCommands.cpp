@@ -1,8 +1,12 @@
 #include "engine/platform/PlatformCommands.h"
 
-#include <charconv>
+#include <unistd.h>
 
-#include "engine/automation/ScriptDriver.h"
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Value.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
@@ -109,82 +113,24 @@ bool KeyPress(std::string_view name, std::string& error) {
   return true;
 }
 
+bool AppNotice(Engine& engine, std::string_view what, std::string_view state, std::string& error) {
+  if (what == "focus" && (state == "lost" || state == "gained")) {
+    engine.NotifyFocus(state == "gained");
+  } else if (what == "pause" && (state == "on" || state == "off")) {
+    engine.NotifyPause(state == "on");
+  } else {
+    error = "usage: focus lost|gained / pause on|off";
+    return false;
+  }
+  return true;
+}
+
+void Crash(int exitStatus) {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  ::_exit(exitStatus);
+}
+
 }  // namespace platform_commands
-
-namespace {
-
-namespace pc = platform_commands;
-
-void Check(bool ok, const std::string& error) {
-  if (!ok) throw ScriptError(error);
-}
-
-void Pref(CommandContext& c) {
-  const char* usage = "pref get KEY | pref set KEY INT | pref sets KEY \"TEXT\" | pref dump";
-  if (c.argc() < 1) throw ScriptError(std::string("usage: ") + usage);
-  const std::string& op = c.Arg(1);
-  std::string error;
-  if (op == "get") {
-    c.Expect(2, 2, "pref get KEY");
-    c.Print(pc::PrefGet(c.Arg(2)));
-  } else if (op == "set") {
-    c.Expect(3, 3, "pref set KEY INT");
-    Check(pc::PrefSet(c.Arg(2), c.Arg(3), error), error);
-  } else if (op == "sets") {
-    c.Expect(3, 3, "pref sets KEY \"TEXT\"");
-    pc::PrefSets(c.Arg(2), c.Arg(3));
-  } else if (op == "dump") {
-    c.Expect(1, 1, "pref dump");
-    for (const std::string& line : pc::PrefDump()) c.Print(line);
-  } else {
-    throw ScriptError(std::string("usage: ") + usage);
-  }
-}
-
-void ClockCmd(CommandContext& c) {
-  std::string error;
-  if (c.argc() == 0) {
-    c.Print(pc::ClockLine());
-  } else if (c.Arg(1) == "set") {
-    c.Expect(2, 2, "clock set \"yyyy-MM-dd HH:mm:ss\"");
-    Check(pc::ClockSet(c.Arg(2), error), error);
-  } else if (c.Arg(1) == "add") {
-    c.Expect(2, 2, "clock add SECONDS");
-    Check(pc::ClockAdd(c.Arg(2), error), error);
-  } else {
-    throw ScriptError("usage: clock | clock set \"yyyy-MM-dd HH:mm:ss\" | clock add SECONDS");
-  }
-}
-
-void NetCmd(CommandContext& c) {
-  c.Expect(1, 1, "net online|offline");
-  std::string error;
-  Check(pc::Net(c.Arg(1), error), error);
-}
-
-// The key is down for exactly one frame, which this command runs.
-void KeyCmd(CommandContext& c) {
-  c.Expect(1, 1, "key back");
-  std::string error;
-  Check(pc::KeyPress(c.Arg(1), error), error);
-  c.Frames(1);
-  Input::EndFrame();
-}
-
-void ExpectPrefCmd(CommandContext& c) {
-  c.Expect(2, 2, "expect pref KEY VALUE");
-  std::string error;
-  Check(pc::ExpectPref(c.Arg(1), c.words[2].text, c.words[2].quoted, error), error);
-}
-
-}  // namespace
-
-void RegisterPlatformCommands() {
-  ScriptDriver::Register("pref", Pref);
-  ScriptDriver::Register("clock", ClockCmd);
-  ScriptDriver::Register("net", NetCmd);
-  ScriptDriver::Register("key", KeyCmd);
-  ScriptDriver::Register("expect:pref", ExpectPrefCmd);
-}
-
 }  // namespace eng

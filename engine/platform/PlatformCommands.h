@@ -5,9 +5,11 @@
 
 namespace eng {
 
+class Engine;
+
 // Automation commands of the platform layer: plain functions over the store,
-// the clock, reachability and the keys, plus their registration with the
-// script driver. Functions returning bool fill `error` when the command fails.
+// the clock, reachability, the keys and the application notices
+// (PlatformAutomation registers them with the script driver). Functions returning bool fill `error` when the command fails.
 namespace platform_commands {
 
 // `pref get KEY` → `pref KEY = 12`, `pref KEY = "text"` or `pref KEY = none`.
@@ -29,12 +31,14 @@ bool ClockAdd(std::string_view seconds, std::string& error);
 
 // `net online` / `net offline`.
 bool Net(std::string_view state, std::string& error);
-// `key NAME`: a tap of the key, seen by the next frame.
+// `key NAME`: a tap of the key, seen by the next frame (the caller runs it).
 bool KeyPress(std::string_view name, std::string& error);
+// `focus lost|gained`, `pause on|off`: the application notices, between frames.
+bool AppNotice(Engine& engine, std::string_view what, std::string_view state, std::string& error);
+// `crash`: ends the process at once, committing nothing, as a kill would;
+// stdout is flushed first so the answers already given reach the driver.
+[[noreturn]] void Crash(int exitStatus);
 
 }  // namespace platform_commands
-
-// Registers pref, clock, net, key and expect:pref with the script driver.
-void RegisterPlatformCommands();
 
 }  // namespace eng

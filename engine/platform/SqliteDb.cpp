@@ -24,6 +24,11 @@ SqliteStatement& SqliteStatement::Bind(int index, std::int64_t v) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindReal(int index, double v) {
+  sqlite3_bind_double(stmt_, index, v);
+  return *this;
+}
+
 SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
   sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   return *this;
@@ -50,6 +55,7 @@ void SqliteStatement::Reset() {
 }
 
 std::int64_t SqliteStatement::Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+double SqliteStatement::Real(int col) const { return sqlite3_column_double(stmt_, col); }
 
 std::string SqliteStatement::Text(int col) const {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));

@@ -20,6 +20,7 @@ class SqliteStatement {
 
   explicit operator bool() const { return stmt_ != nullptr; }
   SqliteStatement& Bind(int index, std::int64_t v);
+  SqliteStatement& BindReal(int index, double v);
   SqliteStatement& Bind(int index, std::string_view text);
   SqliteStatement& BindNull(int index);
   // SQLITE_ROW, SQLITE_DONE or an error code.
@@ -29,6 +30,7 @@ class SqliteStatement {
   void Reset();
 
   std::int64_t Int(int col) const;
+  double Real(int col) const;
   std::string Text(int col) const;
   bool IsNull(int col) const;
   int ColumnType(int col) const;

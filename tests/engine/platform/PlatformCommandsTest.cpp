@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformCommands.h"
@@ -74,6 +75,23 @@ TEST_F(PlatformCommandsTest, ClockNetAndKey) {
   EXPECT_TRUE(Input::KeyDown(Key::Back));
   EXPECT_FALSE(Input::KeyHeld(Key::Back));
   EXPECT_FALSE(pc::KeyPress("home", error));
+}
+
+TEST_F(PlatformCommandsTest, NoticesReachTheEngineSubsystems) {
+  struct Recorder : Subsystem {
+    explicit Recorder(Engine&) {}
+    std::vector<std::string> seen;
+    void OnPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  };
+  Engine engine;
+  auto& r = engine.EnsureSubsystem<Recorder>();
+  EXPECT_TRUE(pc::AppNotice(engine, "focus", "lost", error));
+  EXPECT_TRUE(pc::AppNotice(engine, "pause", "on", error));
+  EXPECT_TRUE(pc::AppNotice(engine, "pause", "off", error));
+  EXPECT_TRUE(pc::AppNotice(engine, "focus", "gained", error));
+  EXPECT_FALSE(pc::AppNotice(engine, "pause", "lost", error));
+  EXPECT_EQ(r.seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 }
 
 }  // namespace
