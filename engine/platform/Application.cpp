@@ -1,0 +1,79 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "engine/automation/CoreCommands.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace eng {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+
+Application::~Application() { Finish(); }
+
+void Application::Start() {
+  if (options_.seed) Random::Seed(*options_.seed);
+  RegisterCoreCommands();
+  SceneLoader::Install(engine_);
+  engine_.LoadSceneNow(options_.scene);
+}
+
+void Application::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  engine_.Shutdown();
+}
+
+void Application::RunFrame() { engine_.Tick(kHeadlessFrame); }
+
+int Application::RunScript() {
+  ScriptDriver driver(*this);
+  int status;
+  if (*options_.script == "-") {
+    status = driver.Run(std::cin, true);
+  } else {
+    std::ifstream in(*options_.script);
+    if (!in) {
+      std::cerr << "script:0: cannot read " << *options_.script << std::endl;
+      return 1;
+    }
+    status = driver.Run(in, false);
+  }
+  Finish();
+  return status;
+}
+
+int Application::RunInteractive() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!engine_.quitRequested()) {
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine_.Tick(std::min(dt, 0.1f));
+    std::this_thread::sleep_until(now + std::chrono::microseconds(16666));
+  }
+  Finish();
+  return 0;
+}
+
+int Application::Run() {
+  Start();
+  if (options_.script) return RunScript();
+  if (options_.headless) {
+    Finish();
+    return 0;
+  }
+  return RunInteractive();
+}
+
+}  // namespace eng
