@@ -50,16 +50,20 @@ void Animator::SetController(const std::string& name) {
   EnsureController();
 }
 
+void Animator::UseController(std::shared_ptr<const AnimatorController> c) {
+  controller_ = std::move(c);
+  controllerRef_.name = loadedName_ = controller_ ? controller_->name : "";
+  ResetToDefaults();
+}
+
 bool Animator::EnsureController() {
   if (controllerRef_.name != loadedName_) {
     loadedName_ = controllerRef_.name;
     controller_.reset();
-    loadFailed_ = false;
     if (!loadedName_.empty()) {
       std::string error;
       controller_ = AnimatorController::Load(loadedName_, error);
       if (!controller_) {
-        loadFailed_ = true;
         Log::Info("Animator on '" + gameObject()->Path() + "': " + error);
       }
     }

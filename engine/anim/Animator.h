@@ -45,6 +45,8 @@ class Animator : public Component {
   float normalizedTime() const;
   const AnimatorController* controller() const { return controller_.get(); }
   void SetController(const std::string& name);
+  // Uses a controller built elsewhere (tests, tools) under its own name.
+  void UseController(std::shared_ptr<const AnimatorController> c);
   float speed() const { return speed_; }
 
   // One animation phase: advance the current state by dt, apply its clip, run
@@ -87,7 +89,6 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::string loadedName_;
-  bool loadFailed_ = false;
   std::vector<float> params_;
   std::vector<std::vector<Binding>> bindings_;  // [clip][curve]
   std::vector<std::string> reported_;
