@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/automation/ScriptDriver.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -113,6 +114,26 @@ TEST_F(AudioSourceTest, StopDisableAndDestroyEndPlayback) {
   next->Play();
   EXPECT_TRUE(next->isPlaying());
   EXPECT_EQ(audio().AcquireVoice(), 1) << "the destroyed source's voice was not reused";
+}
+
+TEST_F(AudioSourceTest, SoundsCommandPrintsEachHeardPlayOnce) {
+  struct Host : AutomationHost {
+    Engine& e;
+    explicit Host(Engine& en) : e(en) {}
+    Engine& engine() override { return e; }
+    void RunFrame() override { e.Tick(1.0f / 60); }
+  } host(engine);
+  RegisterAudioCommands();
+  ScriptDriver driver(host);
+  Source("stoneHit", "hit")->Play();
+  AudioSource* quiet = Source("bgmLobby", "tune");
+  quiet->SetMute(true);
+  quiet->Play();
+  Source("grumoDie", "boom")->Play();
+  testing::internal::CaptureStdout();
+  driver.RunLine("sounds");
+  driver.RunLine("sounds");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "sound stoneHit\nsound grumoDie\n");
 }
 
 TEST_F(AudioSourceTest, SourceWithABrokenClipStaysSilentAndTheFileIsNamedOnce) {
