@@ -110,20 +110,6 @@ void LogCmd(CommandContext& c) {
   for (auto& line : Log::Drain()) c.Print("log " + line);
 }
 
-void Focus(CommandContext& c) {
-  c.Expect(1, 1, "focus lost|gained");
-  if (c.Arg(1) == "lost") c.engine().NotifyFocus(false);
-  else if (c.Arg(1) == "gained") c.engine().NotifyFocus(true);
-  else throw ScriptError("usage: focus lost|gained");
-}
-
-void Pause(CommandContext& c) {
-  c.Expect(1, 1, "pause on|off");
-  if (c.Arg(1) == "on") c.engine().NotifyPause(true);
-  else if (c.Arg(1) == "off") c.engine().NotifyPause(false);
-  else throw ScriptError("usage: pause on|off");
-}
-
 // Expectations other layers add ("expect pref", "expect text") register as
 // "expect:pref" and so on.
 void Expect(CommandContext& c) {
@@ -161,13 +147,6 @@ void Quit(CommandContext& c) {
   c.driver.StopAfterThisLine();
 }
 
-void Crash(CommandContext& c) {
-  c.Expect(0, 0, "crash");
-  std::cout.flush();
-  std::fflush(nullptr);
-  std::_Exit(0);  // no commit, no destructors: as if killed
-}
-
 void Unavailable(CommandContext& c) {
   throw ScriptError("command '" + c.words[0].text + "' is not available in this build");
 }
@@ -188,11 +167,8 @@ void RegisterCoreCommands() {
   ScriptDriver::Register("find", Find);
   ScriptDriver::Register("objects", Objects);
   ScriptDriver::Register("log", LogCmd);
-  ScriptDriver::Register("focus", Focus);
-  ScriptDriver::Register("pause", Pause);
   ScriptDriver::Register("expect", Expect);
   ScriptDriver::Register("quit", Quit);
-  ScriptDriver::Register("crash", Crash);
   // Layers that provide these replace the entries when they register.
   for (const char* name : {"press", "drag", "release", "worldpress", "worlddrag", "worldrelease", "tap", "hold", "text",
                            "sounds", "screenshot", "camera", "aim", "throw", "stage", "cards", "pick", "ads",

@@ -9,6 +9,13 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ClockSystem.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/PlatformAutomation.h"
+#include "engine/platform/PrefsSystem.h"
+#include "engine/platform/SaveFolder.h"
+#include "engine/platform/SystemInfo.h"
 
 namespace eng {
 
@@ -22,7 +29,18 @@ Application::~Application() { Finish(); }
 
 void Application::Start() {
   if (options_.seed) Random::Seed(*options_.seed);
+  SystemInfo::Configure(options_.lang, options_.handheld);
+  if (options_.clock) {
+    if (!Clock::StartFixed(*options_.clock)) Log::Info("--clock \"" + *options_.clock + "\" is not yyyy-MM-dd HH:mm:ss; using the system clock");
+  }
+  engine_.EnsureSubsystem<ClockSystem>();
+  engine_.EnsureSubsystem<InputSystem>();
+  auto& prefs = engine_.EnsureSubsystem<PrefsSystem>();
+  saveFolder_ = SaveFolder::Resolve(options_.saveDir);
+  prefs.Open(saveFolder_);
   RegisterCoreCommands();
+  RegisterPlatformCommands();
+  if (onStart_) onStart_(*this);
   SceneLoader::Install(engine_);
   engine_.LoadSceneNow(options_.scene);
 }

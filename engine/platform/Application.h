@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/automation/ScriptDriver.h"
@@ -20,6 +22,11 @@ class Application : public AutomationHost {
 
   Engine& engine() override { return engine_; }
   void RunFrame() override;
+  const AppOptions& options() const { return options_; }
+  const std::filesystem::path& saveFolder() const { return saveFolder_; }
+  // The game's own set-up, run once the platform is ready and before the
+  // first scene loads.
+  void OnStart(std::function<void(Application&)> f) { onStart_ = std::move(f); }
 
  private:
   int RunScript();
@@ -30,6 +37,8 @@ class Application : public AutomationHost {
   AppOptions options_;
   Engine engine_;
   bool finished_ = false;
+  std::filesystem::path saveFolder_;
+  std::function<void(Application&)> onStart_;
 };
 
 }  // namespace eng

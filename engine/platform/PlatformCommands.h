@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+
+// Automation commands of the platform layer, as plain functions over the
+// store, the clock and the application notices. Each returns the answer line
+// (or lines) to print; those returning bool fill `error` when the command fails.
+namespace platform_commands {
+
+// `pref get KEY` → `pref KEY = 12`, `pref KEY = "text"` or `pref KEY = none`.
+std::string PrefGet(std::string_view key);
+// `pref set KEY INT` / `pref sets KEY "TEXT"` (committed at the end of the frame).
+bool PrefSet(std::string_view key, std::string_view intText, std::string& error);
+void PrefSets(std::string_view key, std::string_view text);
+// `pref dump` → one `pref` line per key, sorted.
+std::vector<std::string> PrefDump();
+// `expect pref KEY VALUE`: VALUE `none`, an int, or a text (quoted in the
+// script: `quoted` true compares as text only).
+bool ExpectPref(std::string_view key, std::string_view value, bool quoted, std::string& error);
+
+// `clock` → `clock yyyy-MM-dd HH:mm:ss`.
+std::string ClockLine();
+// `clock set "yyyy-MM-dd HH:mm:ss"` / `clock add SECONDS`.
+bool ClockSet(std::string_view stamp, std::string& error);
+bool ClockAdd(std::string_view seconds, std::string& error);
+
+// `net online` / `net offline`.
+bool Net(std::string_view state, std::string& error);
+// `key NAME`: presses the key for the next frame (the caller then runs one frame).
+bool KeyPress(std::string_view name, std::string& error);
+// `focus lost|gained`, `pause on|off`: the application notices, between frames.
+bool AppNotice(Engine& engine, std::string_view what, std::string_view state, std::string& error);
+// `crash`: ends the process at once, committing nothing; stdout is flushed so
+// the answers already given reach the driver.
+[[noreturn]] void Crash(int exitStatus);
+
+}  // namespace platform_commands
+}  // namespace eng
