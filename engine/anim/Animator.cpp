@@ -98,10 +98,10 @@ void Animator::Report(const std::string& problem) {
 namespace {
 const char* TypeName(AnimatorParamType t) {
   switch (t) {
-    case AnimatorParamType::Trigger: return "trigger";
-    case AnimatorParamType::Bool: return "bool";
-    case AnimatorParamType::Float: return "float";
-    case AnimatorParamType::Int: return "int";
+    case AnimatorParamType::Trigger: return "a trigger";
+    case AnimatorParamType::Bool: return "a bool";
+    case AnimatorParamType::Float: return "a float";
+    case AnimatorParamType::Int: return "an int";
   }
   return "?";
 }
@@ -116,7 +116,7 @@ int Animator::Param(const std::string& name, AnimatorParamType type, const char*
   }
   AnimatorParamType actual = controller_->parameters[static_cast<size_t>(i)].type;
   if (actual != type) {
-    Report(std::string(what) + ": parameter '" + name + "' is a " + TypeName(actual) + ", not a " + TypeName(type));
+    Report(std::string(what) + ": parameter '" + name + "' is " + TypeName(actual) + ", not " + TypeName(type));
     return -1;
   }
   return i;

@@ -277,39 +277,45 @@ AnimationClip ReadClip(Reader& r, const std::string& name, const json& j) {
   return clip;
 }
 
-ConditionOp ReadCondition(Reader& r, const AnimatorController& c, const json& j, TransitionCondition& out) {
+TransitionCondition ReadCondition(Reader& r, const AnimatorController& c, const json& j) {
   r.Only(j, {"param", "eq", "ne", "gt", "lt"});
   if (!j.contains("param")) r.Fail("missing \"param\"");
   std::string pn = r.Text(j["param"], "param");
+  TransitionCondition out;
   out.param = c.FindParameter(pn);
   if (out.param < 0) r.Fail("unknown parameter '" + pn + "'");
-  const AnimatorParameter& p = c.parameters[static_cast<size_t>(out.param)];
-  int ops = 0;
-  for (const char* k : {"eq", "ne", "gt", "lt"}) ops += j.contains(k) ? 1 : 0;
-  if (ops > 1) r.Fail("a condition has one comparison");
-  switch (p.type) {
-    case AnimatorParamType::Trigger:
-      if (ops) r.Fail("'" + pn + "' is a trigger: its condition has no comparison");
-      return out.op = ConditionOp::TriggerSet;
-    case AnimatorParamType::Bool:
-      if (!j.contains("eq")) r.Fail("'" + pn + "' is a bool: compare it with \"eq\": true or false");
-      out.value = r.Flag(j["eq"], "eq") ? 1.0f : 0.0f;
-      return out.op = ConditionOp::Equals;
-    case AnimatorParamType::Float:
-      if (j.contains("gt")) return out.value = r.Number(j["gt"], "gt"), out.op = ConditionOp::Greater;
-      if (j.contains("lt")) return out.value = r.Number(j["lt"], "lt"), out.op = ConditionOp::Less;
-      r.Fail("'" + pn + "' is a float: compare it with \"gt\" or \"lt\"");
-    case AnimatorParamType::Int: {
-      const char* key = j.contains("eq") ? "eq" : j.contains("ne") ? "ne" : j.contains("gt") ? "gt" : j.contains("lt") ? "lt" : nullptr;
-      if (!key) r.Fail("'" + pn + "' is an int: compare it with \"eq\", \"ne\", \"gt\" or \"lt\"");
-      if (!j[key].is_number_integer()) r.Fail("'" + pn + "' is an int: compare it with a whole number");
-      out.value = j[key].get<float>();
-      std::string k = key;
-      return out.op = k == "eq" ? ConditionOp::Equals : k == "ne" ? ConditionOp::NotEquals
-                    : k == "gt" ? ConditionOp::Greater : ConditionOp::Less;
-    }
+  const AnimatorParamType type = c.parameters[static_cast<size_t>(out.param)].type;
+
+  const char* key = nullptr;
+  for (const char* k : {"eq", "ne", "gt", "lt"}) {
+    if (!j.contains(k)) continue;
+    if (key) r.Fail("a condition has one comparison");
+    key = k;
   }
-  r.Fail("bad condition");
+  const std::string op = key ? key : "";
+  const std::string is = "'" + pn + "' is ";
+  if (type == AnimatorParamType::Trigger) {
+    if (key) r.Fail(is + "a trigger: its condition has no comparison");
+    out.op = ConditionOp::TriggerSet;
+    return out;
+  }
+  if (type == AnimatorParamType::Bool) {
+    if (op != "eq") r.Fail(is + "a bool: compare it with \"eq\": true or false");
+    out.op = ConditionOp::Equals;
+    out.value = r.Flag(j["eq"], "eq") ? 1.0f : 0.0f;
+    return out;
+  }
+  if (type == AnimatorParamType::Float) {
+    if (op != "gt" && op != "lt") r.Fail(is + "a float: compare it with \"gt\" or \"lt\"");
+  } else if (!key) {
+    r.Fail(is + "an int: compare it with \"eq\", \"ne\", \"gt\" or \"lt\"");
+  } else if (!j[op].is_number_integer()) {
+    r.Fail(is + "an int: compare it with a whole number");
+  }
+  out.value = r.Number(j[op], key);
+  out.op = op == "eq" ? ConditionOp::Equals : op == "ne" ? ConditionOp::NotEquals
+         : op == "gt" ? ConditionOp::Greater : ConditionOp::Less;
+  return out;
 }
 
 int StateIndex(Reader& r, const AnimatorController& c, const std::string& n) {
@@ -330,9 +336,7 @@ AnimatorTransition ReadTransition(Reader& r, const AnimatorController& c, const 
     if (!j["conditions"].is_array()) r.Fail("conditions must be an array");
     for (size_t i = 0; i < j["conditions"].size(); ++i) {
       Reader::Scope cs(r, std::to_string(i));
-      TransitionCondition cond;
-      ReadCondition(r, c, j["conditions"][i], cond);
-      t.conditions.push_back(cond);
+      t.conditions.push_back(ReadCondition(r, c, j["conditions"][i]));
     }
   }
   if (j.contains("exitTime")) {

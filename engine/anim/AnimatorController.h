@@ -46,6 +46,20 @@ struct AnimatorState {
 
 // A state machine description shared by every Animator that names it:
 // parameters, states with their clips, and the transitions between them.
+//
+// File (assets/animators/<name>.json):
+//   "parameters":   {"Open": "trigger", "isPressed": "bool", "SeeDirect": {"type": "float", "default": 0}, "n": "int"}
+//   "defaultState": "Hidden"               (needed once there are two states)
+//   "states":       {"Hidden": {"clip": "hidden", "speed": 1}, "Idle": {}}   a clip by name or inline
+//   "clips":        {"hidden": {"length": 0.3, "loop": false, "curves": [...], "events": [...]}}
+//   "transitions":  [{"from": "Hidden" | "any", "to": "Open", "conditions": [...], "exitTime": 1, "toSelf": false}]
+// A condition is {"param": "Open"} for a trigger, {"param": "isPressed", "eq": true},
+// {"param": "SeeDirect", "gt": 0.1} (or "lt"), {"param": "n", "eq" | "ne" | "gt" | "lt": 2}.
+// A curve is {"path": "Child/Of/Animator", "property": "position" | "position.x" | "position.y" | "scale" |
+// "scale.x" | "scale.y" | "rotation" | "active", "keys": [[time, value], ...], "interp": "linear" | "step" | "smooth"}
+// or names {"component": "Image", "field": "alpha"} instead of a property; texts and flags always step.
+// An event is {"time": 0.3, "call": "PuzzlePutEnd", "args": [1, "x"]}, sent to the animator's object.
+// A clip's length defaults to its last key or event.
 class AnimatorController {
  public:
   std::string name;

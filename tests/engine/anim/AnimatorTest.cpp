@@ -156,6 +156,26 @@ TEST_F(AnimatorTest, AnyStateTransitionOnAHeldBoolDoesNotRestartItsState) {
   EXPECT_EQ(a->currentState(), "Scared");  // the bool still holds
 }
 
+TEST_F(AnimatorTest, IntConditionsCompareWholeNumbers) {
+  Animator* a = Make("Counter", Inline(R"({
+    "parameters": {"Count": "int"},
+    "defaultState": "Zero",
+    "states": {"Zero": {}, "One": {}, "Many": {}, "Odd": {}},
+    "transitions": [
+      {"from": "any", "to": "Many", "conditions": [{"param": "Count", "gt": 1}, {"param": "Count", "ne": 3}]},
+      {"from": "any", "to": "Odd", "conditions": [{"param": "Count", "eq": 3}]},
+      {"from": "any", "to": "One", "conditions": [{"param": "Count", "eq": 1}]},
+      {"from": "any", "to": "Zero", "conditions": [{"param": "Count", "lt": 1}]}
+    ]
+  })"));
+  const std::pair<int, const char*> steps[] = {{1, "One"}, {5, "Many"}, {3, "Odd"}, {2, "Many"}, {-4, "Zero"}};
+  for (auto [count, want] : steps) {
+    a->SetInteger("Count", count);
+    Frames(1);
+    EXPECT_EQ(a->currentState(), want) << "Count " << count;
+  }
+}
+
 TEST(AnimationCurveTest, SampledValuesBetweenAndAroundKeys) {
   AnimationCurve c;
   c.times = {0, 1, 2};
