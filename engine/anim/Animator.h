@@ -16,11 +16,12 @@ class AnimationSystem;
 // clip over the object's (or its children's) transform, active flag and
 // reflected component fields, and clip events call bound operations.
 //
-// Like the runtime the game was designed on, enabling the animator (its object
-// becoming active) restarts it in the default state with every parameter at its
-// default, and a trigger stays set until a transition uses it (or ResetTrigger).
-// Properties keep the last value a clip wrote; nothing is restored on leaving a
-// state. Transitions are instant.
+// Enabling the animator (its object becoming active) restarts it in the
+// default state with every parameter at its default, so a window opened with
+// "activate, then trigger Open" always starts from its closed pose. A trigger
+// stays set until a transition uses it (or ResetTrigger). Properties keep the
+// last value a clip wrote; nothing is restored on leaving a state. Transitions
+// are instant.
 class Animator : public Component {
   ENG_COMPONENT(Animator)
  public:

@@ -34,16 +34,16 @@ bool ReadBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& out
 // WAV through SDL's reader, converted to 16-bit at the clip rate (mono and
 // stereo kept, more channels folded to stereo).
 bool DecodeWav(const std::vector<std::uint8_t>& bytes, AudioClip& clip, std::string& problem) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buf, &len)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &buf, &len)) {
     problem = std::string("not a readable WAV file (") + SDL_GetError() + ")";
     return false;
   }
-  int channels = spec.channels >= 2 ? 2 : 1;
+  int channels = format.channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels),
                         AudioClip::kRate) < 0) {
     SDL_FreeWAV(buf);
     problem = std::string("unsupported WAV format (") + SDL_GetError() + ")";
