@@ -269,6 +269,22 @@ void RenderSystem::DrawWindow() {
   windowCache_->EndFrame();
 }
 
+SDL_Surface* RenderSystem::CaptureWindow() {
+  if (!window_) return nullptr;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(windowRenderer_, &ow, &oh);
+  Painter painter(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
+  DrawFrame(painter);
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot && SDL_RenderReadPixels(windowRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    SDL_FreeSurface(shot);
+    shot = nullptr;
+  }
+  SDL_RenderPresent(windowRenderer_);
+  windowCache_->EndFrame();
+  return shot;
+}
+
 bool RenderSystem::EnsureOffscreen() {
   if (offRenderer_) return true;
   offSurface_ = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -56,6 +56,10 @@ class RenderSystem : public Subsystem {
   // Where the reference screen sits in the window (identity without one).
   Letterbox windowLetterbox() const;
 
+  // Draws the current frame in the window and reads it back (output pixels,
+  // bars included); the caller frees it. Null without a window.
+  SDL_Surface* CaptureWindow();
+
   // Draw every frame off-screen too (benchmarks, tests of per-frame cost).
   void SetOffscreenEveryFrame(bool on) { offscreenEveryFrame_ = on; }
   // Renders the current frame off-screen and returns the surface (owned here).

@@ -80,18 +80,20 @@ std::vector<Canvas*> UiSystem::SortedRootCanvases() const {
 
 // --- layout, drawing, hits ---------------------------------------------------------
 
-void UiSystem::Layout() {
+void UiSystem::Pin(Canvas* c) {
   const Vec2 centre{kReferenceWidth * 0.5f, kReferenceHeight * 0.5f};
-  for (Canvas* c : canvases_) {
-    Transform& t = c->gameObject()->transform();
-    if (t.parent()) {
-      if (t.position() != centre) t.SetPosition(centre);
-      continue;
-    }
-    if (t.localPosition() != centre) t.SetLocalPosition(centre);
-    if (t.localRotation() != 0) t.SetLocalRotation(0);
-    if (t.localScale() != Vec2{1, 1}) t.SetLocalScale({1, 1});
+  Transform& t = c->gameObject()->transform();
+  if (t.parent()) {
+    if (t.position() != centre) t.SetPosition(centre);
+    return;
   }
+  if (t.localPosition() != centre) t.SetLocalPosition(centre);
+  if (t.localRotation() != 0) t.SetLocalRotation(0);
+  if (t.localScale() != Vec2{1, 1}) t.SetLocalScale({1, 1});
+}
+
+void UiSystem::Layout() {
+  for (Canvas* c : canvases_) Pin(c);
   for (size_t i = 0; i < rects_.size(); ++i)
     if (!rects_[i]->gameObject()->isBuilding()) rects_[i]->Sync();
 }

@@ -59,6 +59,8 @@ class UiSystem : public Subsystem, public InputSink {
 
   // --- queries
   void Layout();
+  // Puts a canvas's object at the screen centre, unrotated and unscaled.
+  void Pin(Canvas* c);
   // Top-most graphic taking presses under the point, or null.
   GameObject* Raycast(Vec2 screen);
   // The object a press on `hit` goes to.
