@@ -104,6 +104,9 @@ void Painter::Blit(const TextureCache::Entry& e, const std::string& key, Vec2 ce
   }
   SDL_SetTextureColorMod(tex, t.r, t.g, t.b);
   SDL_SetTextureAlphaMod(tex, t.a);
+  // An opaque raster drawn upright and unfaded is a plain copy.
+  bool copy = e.opaque && t.a == 255 && std::fabs(rot) < 0.01f;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (std::fabs(rot) < 0.01f && flip == SDL_FLIP_NONE) SDL_RenderCopy(r(), tex, src, &dst);
   else SDL_RenderCopyEx(r(), tex, src, &dst, -rot, nullptr, flip);
 }

@@ -10,7 +10,18 @@ namespace eng {
 namespace {
 constexpr long long kKeepFrames = 240;      // unused this long: dropped
 constexpr long long kResizeWindow = 8;      // two sizes this close together: animating
+constexpr long long kKeepTurnedFrames = 30;
 constexpr size_t kMaxEntries = 6000;
+
+bool FullyOpaque(SDL_Surface* s) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
@@ -40,6 +51,7 @@ const TextureCache::Entry* TextureCache::Store(std::string key, SDL_Surface* sur
   Entry e;
   e.lastUsed = frame_;
   if (surface) {
+    e.opaque = FullyOpaque(surface);
     e.tex = SDL_CreateTextureFromSurface(renderer_, surface);
     e.w = surface->w;
     e.h = surface->h;
@@ -93,6 +105,10 @@ const TextureCache::Entry* TextureCache::Rotated(const std::string& srcKey, cons
   if (q < 0) q += 720;
   std::string key = "R" + srcKey + ":" + std::to_string(q) + ":" + std::to_string(static_cast<int>(flip));
   if (entries_.count(key)) return Lookup(key);
+  RecentAngle& recent = lastTurn_[srcKey];
+  bool turning = frame_ - recent.frame <= kResizeWindow && recent.angle != q;
+  recent = {frame_, q};
+  if (turning) return nullptr;
   double a = q * 0.5;
   double rad = a * kPi / 180.0;
   double c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
@@ -118,7 +134,7 @@ const TextureCache::Entry* TextureCache::Rotated(const std::string& srcKey, cons
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
   ++builds_;
-  Entry e{target, bw, bh, frame_};
+  Entry e{target, bw, bh, frame_, false, true};
   lastKey = key;
   auto& slot = entries_[key];
   if (slot.tex) SDL_DestroyTexture(slot.tex);
@@ -128,7 +144,8 @@ const TextureCache::Entry* TextureCache::Rotated(const std::string& srcKey, cons
 
 void TextureCache::Evict(long long olderThan) {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.lastUsed < olderThan) {
+    long long limit = it->second.rotated ? std::max(olderThan, frame_ - kKeepTurnedFrames) : olderThan;
+    if (it->second.lastUsed < limit) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
       it = entries_.erase(it);
     } else {
@@ -139,7 +156,10 @@ void TextureCache::Evict(long long olderThan) {
 
 void TextureCache::EndFrame() {
   ++frame_;
-  if (frame_ % 60 == 0) Evict(frame_ - kKeepFrames);
+  if (frame_ % 60 == 0) {
+    Evict(frame_ - kKeepFrames);
+    std::erase_if(lastTurn_, [&](const auto& kv) { return kv.second.frame < frame_ - kKeepFrames; });
+  }
   if (entries_.size() > kMaxEntries) {
     std::vector<long long> ages;
     ages.reserve(entries_.size());

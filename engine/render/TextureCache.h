@@ -18,6 +18,8 @@ class TextureCache {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     long long lastUsed = 0;
+    bool opaque = false;   // every pixel fully opaque: copied, not blended
+    bool rotated = false;  // a turned copy (kept only briefly)
   };
 
   TextureCache(SDL_Renderer* renderer, bool software);
@@ -38,7 +40,8 @@ class TextureCache {
   // blended fill in the software renderer).
   const Entry* Solid(int w, int h, SDL_Color c);
   // src turned by angle (degrees clockwise on screen, quantised) and flipped;
-  // null when the renderer cannot make one.
+  // null when the renderer cannot make one, and for a sprite that is turning
+  // from frame to frame (drawing it turned directly is cheaper then).
   const Entry* Rotated(const std::string& srcKey, const Entry& src, float angle, SDL_RendererFlip flip);
 
   void EndFrame();
@@ -63,6 +66,11 @@ class TextureCache {
     int w = 0, h = 0;
   };
   std::unordered_map<int, Recent> lastMiss_;  // per sprite source
+  struct RecentAngle {
+    long long frame = -100;
+    int angle = 0;
+  };
+  std::unordered_map<std::string, RecentAngle> lastTurn_;  // per source texture
   long long frame_ = 0;
   long long builds_ = 0;
 };
