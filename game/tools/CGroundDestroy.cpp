@@ -1,0 +1,17 @@
+#include "game/tools/CGroundDestroy.h"
+
+#include "engine/physics/Collision2D.h"
+#include "game/tools/CBulletCommon.h"
+
+namespace grumo {
+
+ENG_REGISTER(CGroundDestroy)
+
+void CGroundDestroy::Reflect(TypeBuilder<CGroundDestroy>&) {}
+
+void CGroundDestroy::OnCollisionEnter2D(const Collision2D& c) {
+  if (!c.gameObject || !c.gameObject->CompareTag("Ground")) return;
+  if (auto* common = gameObject()->GetComponent<CBulletCommon>()) common->DestroyBullet();
+}
+
+}  // namespace grumo
