@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/TimeStamp.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opt;
@@ -29,7 +30,13 @@ int main(int argc, char** argv) {
     cli.exit(e);
     return 2;
   }
-  if (*clockOpt) opt.clock = clock;
+  if (*clockOpt) {
+    if (!eng::ParseTimeStamp(clock)) {
+      std::cerr << "--clock: expected \"yyyy-MM-dd HH:mm:ss\", got \"" << clock << "\"\n";
+      return 2;
+    }
+    opt.clock = clock;
+  }
   if (*seedOpt) opt.seed = seed;
   if (*scriptOpt) opt.script = script;
   eng::Application app(std::move(opt));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Template.h"
@@ -73,10 +74,11 @@ void ObjectBuilder::CheckAsset(AssetKind kind, const std::string& path) {
     case AssetKind::Sound:
       if (!Assets::SoundFile(path)) Fail("missing sound '" + path + "' (no sounds/" + path + ".json, .wav or .ogg)");
       break;
-    case AssetKind::Animator:
-      if (!Assets::IsSafeRelative(path) || !std::filesystem::exists(Assets::Path("animators/" + path + ".json")))
-        Fail("missing animator controller '" + path + "'");
+    case AssetKind::Animator: {
+      std::string error;
+      if (!AnimatorController::Load(path, error)) Fail("animator controller '" + path + "' cannot be used (" + error + ")");
       break;
+    }
   }
 }
 

@@ -205,6 +205,9 @@ void Engine::FlushStarts() {
 
 // --- frame -------------------------------------------------------------------
 
+// Subsystem lists are walked by index everywhere: a callback inside one hook
+// may make the first use of another subsystem (EnsureSubsystem appends).
+
 void Engine::RunFixedStep(float dt) {
   Time::inFixedStep = true;
   Time::deltaTime = dt;
@@ -212,7 +215,7 @@ void Engine::RunFixedStep(float dt) {
     Component* c = updateList_[i];
     if (c->isActiveAndEnabled()) c->FixedUpdate(dt);
   }
-  for (Subsystem* s : subsystems_) s->PhysicsStep(dt);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->PhysicsStep(dt);
   routines_.RunPhysicsWaiters();
   Time::inFixedStep = false;
 }
@@ -224,7 +227,7 @@ void Engine::Tick(float dt) {
   Time::deltaTime = dt;
 
   FlushStarts();
-  for (Subsystem* s : subsystems_) s->Input();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Input();
 
   fixedAccum_ += dt;
   const double step = Time::fixedDeltaTime;
@@ -241,11 +244,11 @@ void Engine::Tick(float dt) {
     if (c->isActiveAndEnabled()) c->Update(dt);
   }
   routines_.RunDue(Time::time, frame_);
-  for (Subsystem* s : subsystems_) s->Animate(dt);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Animate(dt);
   ProcessDestroys();
   ProcessSceneLoad();
-  for (Subsystem* s : subsystems_) s->EndOfFrame();
-  for (Subsystem* s : subsystems_) s->Render();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->EndOfFrame();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Render();
 }
 
 void Engine::DestroyTree(GameObject* obj, std::vector<GameObject*>& doomed) {
@@ -329,7 +332,7 @@ void Engine::ProcessSceneLoad() {
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
-  for (Subsystem* s : subsystems_) s->BeforeSceneChange();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeforeSceneChange();
   std::vector<GameObject*> doomed;
   for (GameObject* r : Roots())
     if (!r->persistent_) DestroyTree(r, doomed);
@@ -344,13 +347,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::NotifyPause(bool paused) {
-  for (Subsystem* s : subsystems_) s->OnPause(paused);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnPause(paused);
   for (size_t i = 0; i < updateList_.size(); ++i)
     if (updateList_[i]->owner_->activeInHierarchy_) updateList_[i]->OnApplicationPause(paused);
 }
 
 void Engine::NotifyFocus(bool focused) {
-  for (Subsystem* s : subsystems_) s->OnFocus(focused);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFocus(focused);
   for (size_t i = 0; i < updateList_.size(); ++i)
     if (updateList_[i]->owner_->activeInHierarchy_) updateList_[i]->OnApplicationFocus(focused);
 }
@@ -358,7 +361,7 @@ void Engine::NotifyFocus(bool focused) {
 void Engine::Shutdown() {
   if (shuttingDown_) return;
   shuttingDown_ = true;
-  for (Subsystem* s : subsystems_) s->OnQuit();
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnQuit();
   std::vector<GameObject*> doomed;
   for (GameObject* r : Roots()) DestroyTree(r, doomed);
   for (auto& o : objects_)

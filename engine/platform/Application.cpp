@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "engine/automation/CoreCommands.h"
+#include "engine/audio/AudioAutomation.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,8 +40,11 @@ void Application::Start() {
   auto& prefs = engine_.EnsureSubsystem<PrefsSystem>();
   saveFolder_ = SaveFolder::Resolve(options_.saveDir);
   prefs.Open(saveFolder_);
+  auto& audio = engine_.EnsureSubsystem<AudioSystem>();
+  if (!options_.headless) audio.UseSdlBackend();
   RegisterCoreCommands();
   RegisterPlatformCommands();
+  RegisterAudioCommands();
   if (onStart_) onStart_(*this);
   SceneLoader::Install(engine_);
   engine_.LoadSceneNow(options_.scene);

@@ -10,7 +10,16 @@ namespace eng {
 // numeric input field needs, and the full-screen toggle.
 enum class Key : std::uint8_t {
   Back,
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
   Backspace,
   Enter,
   F11,

@@ -4,7 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <iostream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
@@ -14,7 +14,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemInfo.h"
 
-namespace eng::platform_commands {
+namespace eng {
+
+namespace platform_commands {
 
 namespace {
 
@@ -58,10 +60,14 @@ bool ExpectPref(std::string_view key, std::string_view value, bool quoted, std::
   const Preferences& p = PlayerPrefs::Store();
   bool ok;
   std::int32_t n;
-  if (quoted) ok = p.IsText(key) && p.GetString(key) == value;
-  else if (value == "none") ok = !p.HasKey(key);
-  else if (ParseNumber(value, n)) ok = p.HasKey(key) && !p.IsText(key) && p.GetInt(key) == n;
-  else ok = p.IsText(key) && p.GetString(key) == value;
+  if (quoted)
+    ok = p.IsText(key) && p.GetString(key) == value;
+  else if (value == "none")
+    ok = !p.HasKey(key);
+  else if (ParseNumber(value, n))
+    ok = p.HasKey(key) && !p.IsText(key) && p.GetInt(key) == n;
+  else
+    ok = p.IsText(key) && p.GetString(key) == value;
   if (!ok) {
     std::string want = quoted ? QuoteText(std::string(value)) : std::string(value);
     error = "expected pref " + std::string(key) + " = " + want + ", found " + ValueText(key);
@@ -102,7 +108,6 @@ bool KeyPress(std::string_view name, std::string& error) {
     error = "key: unknown key '" + std::string(name) + "' (back, 0-9, backspace, enter, f11)";
     return false;
   }
-  // A tap: seen as pressed by the next frame, not held afterwards.
   Input::Press(*key);
   Input::Release(*key);
   return true;
@@ -114,17 +119,18 @@ bool AppNotice(Engine& engine, std::string_view what, std::string_view state, st
   } else if (what == "pause" && (state == "on" || state == "off")) {
     engine.NotifyPause(state == "on");
   } else {
-    error = std::string(what) + ": expected " + (what == "focus" ? "lost or gained" : "on or off") + ", got '" +
-            std::string(state) + "'";
+    error = "usage: focus lost|gained / pause on|off";
     return false;
   }
   return true;
 }
 
 void Crash(int exitStatus) {
-  std::fflush(stdout);
-  std::fflush(stderr);
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
   ::_exit(exitStatus);
 }
 
-}  // namespace eng::platform_commands
+}  // namespace platform_commands
+}  // namespace eng

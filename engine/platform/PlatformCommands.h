@@ -7,9 +7,9 @@ namespace eng {
 
 class Engine;
 
-// Automation commands of the platform layer, as plain functions over the
-// store, the clock and the application notices. Each returns the answer line
-// (or lines) to print; those returning bool fill `error` when the command fails.
+// Automation commands of the platform layer: plain functions over the store,
+// the clock, reachability, the keys and the application notices
+// (PlatformAutomation registers them with the script driver). Functions returning bool fill `error` when the command fails.
 namespace platform_commands {
 
 // `pref get KEY` → `pref KEY = 12`, `pref KEY = "text"` or `pref KEY = none`.
@@ -19,8 +19,8 @@ bool PrefSet(std::string_view key, std::string_view intText, std::string& error)
 void PrefSets(std::string_view key, std::string_view text);
 // `pref dump` → one `pref` line per key, sorted.
 std::vector<std::string> PrefDump();
-// `expect pref KEY VALUE`: VALUE `none`, an int, or a text (quoted in the
-// script: `quoted` true compares as text only).
+// `expect pref KEY VALUE`: VALUE `none`, an int, or a text (a quoted word
+// compares as text only).
 bool ExpectPref(std::string_view key, std::string_view value, bool quoted, std::string& error);
 
 // `clock` → `clock yyyy-MM-dd HH:mm:ss`.
@@ -31,13 +31,14 @@ bool ClockAdd(std::string_view seconds, std::string& error);
 
 // `net online` / `net offline`.
 bool Net(std::string_view state, std::string& error);
-// `key NAME`: presses the key for the next frame (the caller then runs one frame).
+// `key NAME`: a tap of the key, seen by the next frame (the caller runs it).
 bool KeyPress(std::string_view name, std::string& error);
 // `focus lost|gained`, `pause on|off`: the application notices, between frames.
 bool AppNotice(Engine& engine, std::string_view what, std::string_view state, std::string& error);
-// `crash`: ends the process at once, committing nothing; stdout is flushed so
-// the answers already given reach the driver.
+// `crash`: ends the process at once, committing nothing, as a kill would;
+// stdout is flushed first so the answers already given reach the driver.
 [[noreturn]] void Crash(int exitStatus);
 
 }  // namespace platform_commands
+
 }  // namespace eng

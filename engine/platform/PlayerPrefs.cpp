@@ -18,9 +18,7 @@ void PlayerPrefs::ResetMemoryStore() {
   MemoryStore().Commit();
 }
 
-std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t fallback) {
-  return Store().GetInt(key, fallback);
-}
+std::int32_t PlayerPrefs::GetInt(std::string_view key, std::int32_t fallback) { return Store().GetInt(key, fallback); }
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) { Store().SetInt(key, value); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
   return Store().GetString(key, fallback);

@@ -1,12 +1,11 @@
 #include "engine/platform/Preferences.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFolder.h"
@@ -28,9 +27,12 @@ fs::path WithSuffix(const fs::path& p, const char* suffix) {
 
 std::string DescribeFailure(const SqliteDb& db) {
   switch (db.lastCode()) {
-    case SQLITE_NOTADB: return "file is not a database";
-    case SQLITE_CORRUPT: return "database is malformed";
-    default: return db.lastError();
+    case SQLITE_NOTADB:
+      return "file is not a database";
+    case SQLITE_CORRUPT:
+      return "database is malformed";
+    default:
+      return db.lastError();
   }
 }
 
@@ -61,7 +63,7 @@ Preferences::FileState Preferences::Inspect(SqliteDb& db, std::map<std::string, 
   auto fail = [&](std::string why) {
     out.clear();
     reason = std::move(why);
-    return IsBusy(db.lastCode()) ? FileState::Busy : FileState::Damaged;
+    return IsBusy(db.lastCode()) ? FileState::Blocked : FileState::Damaged;
   };
 
   SqliteStatement check = db.Prepare("PRAGMA integrity_check");
@@ -136,8 +138,10 @@ bool Preferences::Open(const fs::path& folder) {
     std::string backupTime;
     if (RestoreBackup(backupTime)) {
       recovery_ = {PrefsRecoveryKind::RestoredBackup,
-                   "Save file was missing; restored the backup from " + backupTime, "file is missing",
-                   backupTime, {}};
+                   "Save file was missing; restored the backup from " + backupTime,
+                   "file is missing",
+                   backupTime,
+                   {}};
       Log::Info(recovery_.message);
     }
   }
@@ -145,8 +149,8 @@ bool Preferences::Open(const fs::path& folder) {
   std::string reason;
   FileState state = FileState::Ok;
   if (!OpenMainFile(reason, state)) {
-    if (state == FileState::Busy)
-      return Unavailable("Save file is in use (" + reason + "); progress will not be saved in this run");
+    if (state == FileState::Blocked)
+      return Unavailable("Save file cannot be used (" + reason + "); progress will not be saved in this run");
     Recover(reason);
     if (recovery_.kind == PrefsRecoveryKind::Unavailable) return false;
     if (!OpenMainFile(reason, state))
@@ -165,10 +169,10 @@ bool Preferences::OpenMainFile(std::string& reason, FileState& state) {
   if (!fs::exists(file_, ec)) {
     if (!SaveFolder::CreateEmpty(file_, error)) {
       reason = error;
-      state = FileState::Busy;  // not the file's fault: do not move anything aside
+      state = FileState::Blocked;  // not the file's fault: do not move anything aside
       return false;
     }
-  } else {
+  } else if (fs::is_regular_file(file_, ec)) {
     ::chmod(file_.c_str(), 0600);
   }
   if (HeaderProblem(file_, reason)) {
@@ -180,7 +184,7 @@ bool Preferences::OpenMainFile(std::string& reason, FileState& state) {
     SqliteDb check;
     if (!check.Open(file_, true)) {
       reason = DescribeFailure(check);
-      state = IsBusy(check.lastCode()) ? FileState::Busy : FileState::Damaged;
+      state = IsBusy(check.lastCode()) ? FileState::Blocked : FileState::Damaged;
       return false;
     }
     state = Inspect(check, values_, reason);
@@ -188,7 +192,7 @@ bool Preferences::OpenMainFile(std::string& reason, FileState& state) {
   }
   if (!db_.Open(file_, false)) {
     reason = DescribeFailure(db_);
-    state = IsBusy(db_.lastCode()) ? FileState::Busy : FileState::Damaged;
+    state = IsBusy(db_.lastCode()) ? FileState::Blocked : FileState::Damaged;
     values_.clear();
     return false;
   }
@@ -197,8 +201,9 @@ bool Preferences::OpenMainFile(std::string& reason, FileState& state) {
 
 bool Preferences::Prepare() {
   if (!db_.Exec("PRAGMA journal_mode=WAL") ||
-      // WAL with NORMAL survives a killed process; only a power cut may lose the last commit.
-      !db_.Exec("PRAGMA synchronous=NORMAL") ||
+      // FULL also survives a power cut; it costs ~0.1 ms per commit here, and
+      // only frames that wrote something commit.
+      !db_.Exec("PRAGMA synchronous=FULL") ||
       !db_.Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
                 "ival INTEGER, tval TEXT) WITHOUT ROWID")) {
     db_.Close();
@@ -265,7 +270,9 @@ void Preferences::Recover(const std::string& reason) {
                  fmt::format("Save file was damaged ({}); no usable backup ({}); starting a new save; "
                              "the damaged file is kept as {}",
                              reason, backupProblem, keptName),
-                 reason, {}, kept};
+                 reason,
+                 {},
+                 kept};
   }
   Log::Info(recovery_.message);
 }
@@ -333,14 +340,14 @@ std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) co
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const auto* v = std::get_if<std::int32_t>(&it->second);
-  return v ? *v : 0;
+  return v ? *v : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::string(fallback);
   const auto* v = std::get_if<std::string>(&it->second);
-  return v ? *v : std::string();
+  return v ? *v : std::string(fallback);
 }
 
 void Preferences::Put(std::string_view key, Entry value) {

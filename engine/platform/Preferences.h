@@ -22,9 +22,9 @@ enum class PrefsRecoveryKind {
 
 struct PrefsRecovery {
   PrefsRecoveryKind kind = PrefsRecoveryKind::None;
-  std::string message;     // the log line, for the log and for diagnostics
-  std::string reason;      // what was wrong with the file ("file is not a database", ...)
-  std::string backupTime;  // local "yyyy-MM-dd HH:mm:ss" of the restored backup
+  std::string message;           // the log line, for the log and for diagnostics
+  std::string reason;            // what was wrong with the file ("file is not a database", ...)
+  std::string backupTime;        // local "yyyy-MM-dd HH:mm:ss" of the restored backup
   std::filesystem::path keptAs;  // where the damaged file was moved
 };
 
@@ -53,9 +53,9 @@ class Preferences {
   const std::filesystem::path& file() const { return file_; }
   const PrefsRecovery& lastRecovery() const { return recovery_; }
 
-  // 0 when missing or a text.
+  // `fallback` (0) when no int is stored under the key (missing, or a text).
   std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
-  // "" when missing or an int.
+  // `fallback` ("") when no text is stored under the key (missing, or an int).
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   void SetInt(std::string_view key, std::int32_t value);
   void SetString(std::string_view key, std::string_view value);
@@ -75,7 +75,8 @@ class Preferences {
 
  private:
   using Entry = std::variant<std::int32_t, std::string>;
-  enum class FileState { Ok, Empty, Damaged, Busy };
+  // Blocked: locked by another process or not creatable; nothing is moved aside.
+  enum class FileState { Ok, Empty, Damaged, Blocked };
 
   static FileState Inspect(SqliteDb& db, std::map<std::string, Entry, std::less<>>& out, std::string& reason);
   bool OpenMainFile(std::string& reason, FileState& state);

@@ -1,6 +1,7 @@
 #include "engine/platform/SaveFolder.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +12,6 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
-
-#include <fmt/format.h>
 
 namespace eng {
 
@@ -123,14 +122,14 @@ void SaveFolder::Sync(const fs::path& path) {
 }
 
 std::string SaveFolder::ModifiedTime(const fs::path& file) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return "unknown time";
   return LocalText(st.st_mtime, "%Y-%m-%d %H:%M:%S");
 }
 
 fs::path SaveFolder::KeepAside(const fs::path& file, std::string_view what) {
-  std::string base = fmt::format("{}.{}-{}", file.filename().string(), what,
-                                 LocalText(std::time(nullptr), "%Y%m%d-%H%M%S"));
+  std::string base =
+      fmt::format("{}.{}-{}", file.filename().string(), what, LocalText(std::time(nullptr), "%Y%m%d-%H%M%S"));
   fs::path target = file.parent_path() / base;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec); ++n) target = file.parent_path() / fmt::format("{}-{}", base, n);

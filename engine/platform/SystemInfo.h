@@ -24,7 +24,10 @@ class SystemInfo {
   static void Reset();
 
   static SystemLanguage language();
-  static void SetLanguage(SystemLanguage l) { language_ = l; languageSet_ = true; }
+  static void SetLanguage(SystemLanguage l) {
+    language_ = l;
+    languageSet_ = true;
+  }
   // A locale or language code: Korean when its language part is "ko"
   // ("ko", "ko_KR.UTF-8", "ko-KR"); everything else, "C" and "" included, English.
   static SystemLanguage LanguageFromCode(std::string_view code);

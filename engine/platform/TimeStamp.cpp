@@ -1,8 +1,8 @@
 #include "engine/platform/TimeStamp.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace eng {
 
@@ -32,8 +32,7 @@ std::string FormatTimeStamp(LocalTime t) {
 }
 
 std::optional<LocalTime> ParseTimeStamp(std::string_view s) {
-  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
-    return std::nullopt;
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return std::nullopt;
   int y, mo, d, h, mi, sec;
   if (!Digits(s, 0, 4, y) || !Digits(s, 5, 2, mo) || !Digits(s, 8, 2, d) || !Digits(s, 11, 2, h) ||
       !Digits(s, 14, 2, mi) || !Digits(s, 17, 2, sec))
@@ -48,13 +47,9 @@ LocalTime MakeLocalTime(int y, unsigned mo, unsigned d, int h, int mi, double se
   return AddSeconds(t + hours{h} + minutes{mi}, sec);
 }
 
-LocalTime AddSeconds(LocalTime t, double s) {
-  return t + microseconds{static_cast<long long>(std::llround(s * 1e6))};
-}
+LocalTime AddSeconds(LocalTime t, double s) { return t + microseconds{static_cast<long long>(std::llround(s * 1e6))}; }
 
-double SecondsBetween(LocalTime from, LocalTime to) {
-  return duration<double>(to - from).count();
-}
+double SecondsBetween(LocalTime from, LocalTime to) { return duration<double>(to - from).count(); }
 
 int DaysBetween(LocalTime from, LocalTime to) {
   return static_cast<int>((floor<days>(to) - floor<days>(from)).count());

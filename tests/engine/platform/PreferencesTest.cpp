@@ -1,10 +1,9 @@
-#include "engine/platform/Preferences.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <climits>
 
+#include "engine/platform/Preferences.h"
 #include "tests/engine/platform/PrefsTestSupport.h"
 
 namespace eng {
@@ -141,14 +140,8 @@ TEST_F(PreferencesTest, UncommittedWritesAreLostOnReopen) {
 
 TEST_F(PreferencesTest, OddKeysAndTextsRoundTrip) {
   const std::vector<std::string> odd = {
-      "it's",
-      "\"double\"",
-      "'; DROP TABLE prefs; --",
-      "하트 카운트",
-      "",
-      "line\nbreak\ttab",
-      "back\\slash %s %d ?1 :name @x $y",
-      "nul\0inside"s,
+      "it's", "\"double\"",       "'; DROP TABLE prefs; --",          "하트 카운트",
+      "",     "line\nbreak\ttab", "back\\slash %s %d ?1 :name @x $y", "nul\0inside"s,
   };
   Session([&](Preferences& p) {
     for (size_t i = 0; i < odd.size(); ++i) {
@@ -173,7 +166,7 @@ TEST_F(PreferencesTest, SaveFilesAreUserOnly) {
   p.SetInt("x", 2);
   ASSERT_TRUE(p.Commit());
   auto mode = [](const fs::path& f) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(::stat(f.c_str(), &st), 0) << f;
     return st.st_mode & 0777;
   };

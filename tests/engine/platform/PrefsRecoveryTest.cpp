@@ -42,11 +42,9 @@ const Damage kDamages[] = {
        MakeDatabase(f, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
      },
      "no preferences table"},
-    {"unknown value kind",
-     [](const fs::path& f) { MakeDatabase(f, "UPDATE prefs SET kind = 9 WHERE key = 'gold'"); },
+    {"unknown value kind", [](const fs::path& f) { MakeDatabase(f, "UPDATE prefs SET kind = 9 WHERE key = 'gold'"); },
      "unknown kind"},
-    {"truncated",
-     [](const fs::path& f) { fs::resize_file(f, 1000); },  // a valid header, pages gone
+    {"truncated", [](const fs::path& f) { fs::resize_file(f, 1000); },  // a valid header, pages gone
      ""},
     {"a folder in its place",
      [](const fs::path& f) {
@@ -141,13 +139,12 @@ TEST_P(PrefsRecoveryTest, DamagedSaveWithoutBackupStartsEmpty) {
   EXPECT_EQ(again.GetInt("fresh"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(kDamages), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 class PrefsRecoveryCases : public PrefsRecoveryTest {};
 
@@ -157,7 +154,8 @@ TEST_F(PrefsRecoveryCases, RandomBytesWithoutAnyBackupStartEmpty) {
   EXPECT_TRUE(p.Open(folder()));
   EXPECT_TRUE(p.Keys().empty());
   EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::StartedEmpty);
-  EXPECT_TRUE(LogHas("Save file was damaged (file is not a database); no usable backup (no backup); starting a new save"));
+  EXPECT_TRUE(
+      LogHas("Save file was damaged (file is not a database); no usable backup (no backup); starting a new save"));
 }
 
 TEST_F(PrefsRecoveryCases, DamagedBackupIsKeptAsideTooNotOverwritten) {
@@ -223,6 +221,31 @@ TEST_F(PrefsRecoveryCases, MissingSaveBesideABackupIsRestored) {
   EXPECT_EQ(p.GetInt("gold"), 10);
   EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::RestoredBackup);
   EXPECT_TRUE(LogHas("Save file was missing; restored the backup from"));
+}
+
+TEST_F(PrefsRecoveryCases, ASaveLockedByAnotherProcessIsLeftAlone) {
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 10);
+    p.Close();
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET ival = 11;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  Preferences p;
+  EXPECT_FALSE(p.Open(folder()));
+  EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::Unavailable);
+  EXPECT_TRUE(Kept("prefs.sqlite3.damaged-").empty());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  Preferences later;
+  ASSERT_TRUE(later.Open(folder()));
+  EXPECT_EQ(later.GetInt("gold"), 11);
 }
 
 TEST_F(PrefsRecoveryCases, UnusableFolderFallsBackToMemory) {

@@ -1,5 +1,3 @@
-#include "engine/platform/PrefsSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/PrefsSystem.h"
 #include "tests/engine/platform/PrefsTestSupport.h"
 
 namespace eng {

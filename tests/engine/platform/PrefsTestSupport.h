@@ -36,7 +36,8 @@ inline std::optional<std::string> ReadOnDisk(const std::filesystem::path& file, 
   std::optional<std::string> out;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT coalesce(tval, ival) FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT coalesce(tval, ival) FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
       sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
       if (sqlite3_step(st) == SQLITE_ROW) {
         const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));

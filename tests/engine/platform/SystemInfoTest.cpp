@@ -1,10 +1,10 @@
-#include "engine/platform/SystemInfo.h"
-
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <optional>
 #include <string>
+
+#include "engine/platform/SystemInfo.h"
 
 namespace eng {
 namespace {
@@ -15,11 +15,11 @@ TEST(SystemInfo, LanguageCodes) {
     SystemLanguage want;
   };
   const Case cases[] = {
-      {"ko", SystemLanguage::Korean},       {"ko_KR.UTF-8", SystemLanguage::Korean},
-      {"KO-kr", SystemLanguage::Korean},    {"ko.eucKR", SystemLanguage::Korean},
+      {"ko", SystemLanguage::Korean},           {"ko_KR.UTF-8", SystemLanguage::Korean},
+      {"KO-kr", SystemLanguage::Korean},        {"ko.eucKR", SystemLanguage::Korean},
       {"en_US.UTF-8", SystemLanguage::English}, {"en", SystemLanguage::English},
-      {"C", SystemLanguage::English},       {"", SystemLanguage::English},
-      {"kok_IN", SystemLanguage::English},  {"k", SystemLanguage::English},
+      {"C", SystemLanguage::English},           {"", SystemLanguage::English},
+      {"kok_IN", SystemLanguage::English},      {"k", SystemLanguage::English},
       {"ja_JP", SystemLanguage::English},
   };
   for (const Case& c : cases) EXPECT_EQ(SystemInfo::LanguageFromCode(c.code), c.want) << c.code;
