@@ -60,6 +60,10 @@ class Component : public Object {
   void StopAllRoutines();
   bool IsRoutineRunning(const std::string& name) const;
 
+  // Checked by the content loader once the fields are read: a non-empty
+  // answer rejects the file with that problem (tables too short, ...).
+  virtual std::string CheckContent() const { return {}; }
+
   // Invokes a registered operation on this component; false when absent.
   bool Invoke(const std::string& op, std::span<const Value> args, Value* result = nullptr);
 

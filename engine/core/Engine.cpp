@@ -205,6 +205,9 @@ void Engine::FlushStarts() {
 
 // --- frame -------------------------------------------------------------------
 
+// Subsystem lists are walked by index everywhere: a callback inside one hook
+// may make the first use of another subsystem (EnsureSubsystem appends).
+
 void Engine::RunFixedStep(float dt) {
   Time::inFixedStep = true;
   Time::deltaTime = dt;
@@ -224,7 +227,6 @@ void Engine::Tick(float dt) {
   Time::deltaTime = dt;
 
   FlushStarts();
-  // By index: a hook may create the first object that needs a new subsystem.
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Input();
 
   fixedAccum_ += dt;

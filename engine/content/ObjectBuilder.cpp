@@ -1,0 +1,278 @@
+#include "engine/content/ObjectBuilder.h"
+
+#include <filesystem>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+const char* JsonTypeName(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned: return "an int";
+    case json::value_t::number_float: return "a float";
+    case json::value_t::string: return "a text";
+    case json::value_t::array: return "an array";
+    case json::value_t::object: return "an object";
+    default: return "an unusable value";
+  }
+}
+
+void ReadFloats(const json& j, float* out, size_t n, LoadContext& ctx) {
+  if (!j.is_array() || j.size() != n) ctx.Fail("expected an array of " + std::to_string(n) + " numbers");
+  for (size_t i = 0; i < n; ++i) {
+    if (!j[i].is_number()) ctx.Fail("expected an array of " + std::to_string(n) + " numbers");
+    out[i] = j[i].get<float>();
+  }
+}
+
+void FieldTraits<Color>::FromJson(const json& j, Color& out, LoadContext& ctx) {
+  if (j.is_string()) {  // "#rrggbb" or "#rrggbbaa"
+    std::string s = j.get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+        s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+      ctx.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    auto hex = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+    out = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+    return;
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected a colour [r, g, b] or [r, g, b, a]");
+  float f[4] = {1, 1, 1, 1};
+  ReadFloats(j, f, j.size(), ctx);
+  out = {f[0], f[1], f[2], f[3]};
+}
+
+bool FieldTraits<TemplateRef>::FromValue(const Value& v, TemplateRef& out) {
+  auto* s = v.As<std::string>();
+  if (!s) return false;
+  auto t = Template::Load(*s);
+  if (!t) return false;
+  out = {*s, t};
+  return true;
+}
+
+ObjectBuilder::ObjectBuilder(Engine& engine, std::string file, Scope scope, bool dry)
+    : engine_(engine), file_(std::move(file)), scope_(scope), dry_(dry) {}
+
+void ObjectBuilder::Fail(const std::string& problem) { throw ContentError(file_, where, problem); }
+
+void ObjectBuilder::DeferRef(const std::string& path, std::function<void(GameObject*)> fix) {
+  refs_.push_back({path, std::move(fix), where});
+}
+
+void ObjectBuilder::CheckAsset(AssetKind kind, const std::string& path) {
+  switch (kind) {
+    case AssetKind::Sprite:
+      if (!Assets::SpriteFile(path)) Fail("missing sprite '" + path + "' (no sprites/" + path + ".svg or .png)");
+      break;
+    case AssetKind::Sound:
+      if (!Assets::SoundFile(path)) Fail("missing sound '" + path + "' (no sounds/" + path + ".json, .wav or .ogg)");
+      break;
+    case AssetKind::Animator: {
+      std::string error;
+      if (!AnimatorController::Load(path, error)) Fail("animator controller '" + path + "' cannot be used (" + error + ")");
+      break;
+    }
+  }
+}
+
+std::shared_ptr<const Template> ObjectBuilder::LoadTemplate(const std::string& path) {
+  try {
+    return Template::LoadOrThrow(path);
+  } catch (const ContentError& e) {
+    Fail("template '" + path + "' cannot be used (" + e.what() + ")");
+  }
+}
+
+void ObjectBuilder::ApplyTransform(GameObject* obj, const json& t) {
+  if (!t.is_object()) Fail("expected an object with position, rotation, scale");
+  std::string base = where;
+  Transform& tr = obj->transform();
+  for (auto& [key, val] : t.items()) {
+    where = base + "/" + key;
+    if (key == "position") {
+      Vec3 p;
+      FieldTraits<Vec3>::FromJson(val, p, *this);
+      tr.SetLocalPosition(p.xy());
+      if (val.size() == 3) tr.SetLocalZ(p.z);
+    } else if (key == "rotation") {
+      float r;
+      FieldTraits<float>::FromJson(val, r, *this);
+      tr.SetLocalRotation(r);
+    } else if (key == "scale") {
+      if (val.is_number()) {
+        float s = val.get<float>();
+        tr.SetLocalScale({s, s});
+      } else {
+        Vec2 s;
+        FieldTraits<Vec2>::FromJson(val, s, *this);
+        tr.SetLocalScale(s);
+      }
+    } else if (key == "z") {
+      float z;
+      FieldTraits<float>::FromJson(val, z, *this);
+      tr.SetLocalZ(z);
+    } else {
+      Fail("unknown transform key '" + key + "'");
+    }
+  }
+  where = base;
+}
+
+void ObjectBuilder::ApplyFields(Component* c, const TypeInfo& type, const json& entry) {
+  std::string base = where;
+  for (auto& [key, val] : entry.items()) {
+    if (key == "type") continue;
+    where = base + "/" + key;
+    if (key == "enabled") {
+      bool e = true;
+      FieldTraits<bool>::FromJson(val, e, *this);
+      c->SetEnabled(e);
+      continue;
+    }
+    const FieldInfo* f = type.FindField(key);
+    if (!f) Fail("unknown field '" + key + "' of " + type.name);
+    f->load(*c, val, *this);
+  }
+  where = base;
+}
+
+void ObjectBuilder::ApplyComponent(GameObject* obj, const json& entry, bool mergeIntoExisting) {
+  if (!entry.is_object()) Fail("expected a component object");
+  auto t = entry.find("type");
+  if (t == entry.end() || !t->is_string()) Fail("component without a \"type\"");
+  const TypeInfo* type = TypeRegistry::Find(t->get<std::string>());
+  if (!type) Fail("unknown component '" + t->get<std::string>() + "'");
+  Component* c = mergeIntoExisting ? obj->GetComponent(*type) : nullptr;
+  if (!c) {
+    if (!type->create) Fail("component '" + type->name + "' cannot be built on its own");
+    c = obj->AddComponentDeferred(type->create());
+  }
+  ApplyFields(c, *type, entry);
+  if (std::string problem = c->CheckContent(); !problem.empty()) Fail(problem);
+}
+
+GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const std::string& at) {
+  where = at;
+  if (!node.is_object()) Fail(std::string("expected an object, got ") + JsonTypeName(node));
+  static const char* kKeys[] = {"name", "tag", "active", "transform", "components", "children", "template"};
+  for (auto& [key, _] : node.items()) {
+    bool known = false;
+    for (const char* k : kKeys) known |= key == k;
+    if (!known) {
+      where = at + "/" + key;
+      Fail("unknown key '" + key + "'");
+    }
+  }
+
+  GameObject* obj = nullptr;
+  auto tplIt = node.find("template");
+  if (tplIt != node.end()) {
+    where = at + "/template";
+    if (!tplIt->is_string()) Fail("expected a template path");
+    auto tpl = LoadTemplate(tplIt->get<std::string>());
+    ObjectBuilder nested(engine_, tpl->file(), Scope::Template, dry_);
+    try {
+      obj = nested.BuildNode(tpl->root(), parent, "");
+      nested.ResolveRefs();
+    } catch (...) {
+      nested.DiscardAll();
+      throw;
+    }
+  } else {
+    std::string name = "GameObject";
+    if (auto n = node.find("name"); n != node.end()) {
+      where = at + "/name";
+      FieldTraits<std::string>::FromJson(*n, name, *this);
+    }
+    obj = engine_.CreateObject(name, parent);
+    obj->MarkBuilding();
+  }
+  if (depth_ == 0) topLevel_.push_back(obj);
+
+  if (auto n = node.find("name"); n != node.end()) {
+    where = at + "/name";
+    FieldTraits<std::string>::FromJson(*n, obj->name, *this);
+  }
+  if (auto n = node.find("tag"); n != node.end()) {
+    where = at + "/tag";
+    FieldTraits<std::string>::FromJson(*n, obj->tag, *this);
+  }
+  if (auto n = node.find("transform"); n != node.end()) {
+    where = at + "/transform";
+    ApplyTransform(obj, *n);
+  }
+  bool active = true;
+  if (auto n = node.find("active"); n != node.end()) {
+    where = at + "/active";
+    FieldTraits<bool>::FromJson(*n, active, *this);
+  }
+  if (auto n = node.find("components"); n != node.end()) {
+    where = at + "/components";
+    if (!n->is_array()) Fail("expected an array of components");
+    for (size_t i = 0; i < n->size(); ++i) {
+      where = at + "/components/" + std::to_string(i);
+      ApplyComponent(obj, (*n)[i], tplIt != node.end());
+    }
+  }
+  if (auto n = node.find("children"); n != node.end()) {
+    where = at + "/children";
+    if (!n->is_array()) Fail("expected an array of objects");
+    ++depth_;
+    for (size_t i = 0; i < n->size(); ++i) BuildNode((*n)[i], obj, at + "/children/" + std::to_string(i));
+    --depth_;
+  }
+  if (!active) obj->SetActive(false);
+  where = at;
+  return obj;
+}
+
+GameObject* ObjectBuilder::Lookup(const std::string& path) const {
+  if (!path.empty() && path[0] == '/') return engine_.FindAny(path.substr(1));
+  if (scope_ == Scope::Template) {
+    if (topLevel_.empty()) return nullptr;
+    GameObject* root = topLevel_.front();
+    if (path.empty() || path == ".") return root;
+    if (Transform* t = root->transform().Find(path)) return t->gameObject();
+    if (path == root->name) return root;
+    if (path.rfind(root->name + "/", 0) == 0)
+      if (Transform* t = root->transform().Find(std::string_view(path).substr(root->name.size() + 1)))
+        return t->gameObject();
+    return nullptr;
+  }
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (GameObject* r : topLevel_) {
+    if (r->name != head) continue;
+    if (slash == std::string::npos) return r;
+    if (Transform* t = r->transform().Find(std::string_view(path).substr(slash + 1))) return t->gameObject();
+  }
+  return nullptr;
+}
+
+void ObjectBuilder::ResolveRefs() {
+  for (auto& r : refs_) {
+    where = r.where;
+    std::string path = r.path.substr(0, r.path.find(':'));
+    GameObject* g = Lookup(path);
+    if (!g) {
+      if (dry_ && !path.empty() && path[0] == '/') continue;  // scene objects exist only at run time
+      Fail("dangling reference '" + r.path + "'");
+    }
+    r.fix(g);
+  }
+  refs_.clear();
+}
+
+void ObjectBuilder::DiscardAll() {
+  for (GameObject* o : topLevel_) engine_.DestroyImmediate(o);
+  topLevel_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "engine/content/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+bool SceneLoader::Build(Engine& engine, const std::string& name) {
+  std::string shown = "scenes/" + name + ".json";
+  ObjectBuilder b(engine, shown, ObjectBuilder::Scope::Scene, false);
+  try {
+    if (!Assets::IsSafeRelative(name)) throw ContentError(shown, "", "not a scene name");
+    std::ifstream in(Assets::Path(shown), std::ios::binary);
+    if (!in) throw ContentError(shown, "", "file not found");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    json root;
+    try {
+      root = json::parse(ss.str());
+    } catch (const json::parse_error& e) {
+      throw ContentError(shown, "", std::string("invalid JSON: ") + e.what());
+    }
+    if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
+      throw ContentError(shown, "", "expected {\"objects\": [...]}");
+    for (auto& [key, _] : root.items())
+      if (key != "objects") throw ContentError(shown, "/" + key, "unknown key '" + key + "'");
+    const json& objs = root["objects"];
+    for (size_t i = 0; i < objs.size(); ++i) b.BuildNode(objs[i], nullptr, "/objects/" + std::to_string(i));
+    b.ResolveRefs();
+  } catch (const ContentError& e) {
+    b.DiscardAll();
+    Log::Info("Scene '" + name + "' cannot be loaded: " + e.what());
+    return false;
+  }
+  for (GameObject* r : b.topLevel()) engine.FinishBuild(r);
+  return true;
+}
+
+void SceneLoader::Install(Engine& engine) {
+  engine.SetSceneBuilder([](Engine& e, const std::string& n) { return Build(e, n); });
+}
+
+}  // namespace eng

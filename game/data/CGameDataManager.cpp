@@ -1,0 +1,333 @@
+#include "game/data/CGameDataManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SystemInfo.h"
+#include "game/data/SaveKeys.h"
+#include "game/services/AchievementIds.h"
+#include "game/services/GameServices.h"
+
+namespace grumo {
+
+ENG_REGISTER(CGameDataManager)
+
+void CGameDataManager::Reflect(TypeBuilder<CGameDataManager>& t) {
+  // Before every other manager: the store must be ready when they start.
+  t.order(-100)
+      .field("levelThrowCount", &CGameDataManager::levelThrowCount)
+      .field("levelHeartCount", &CGameDataManager::levelHeartCount)
+      .field("_heartRechargeTime", &CGameDataManager::_heartRechargeTime)
+      .field("levelRequireExp", &CGameDataManager::levelRequireExp)
+      .field("_maxToolBoxCount", &CGameDataManager::_maxToolBoxCount)
+      .field("_toolBoxOpenRechargeTime", &CGameDataManager::_toolBoxOpenRechargeTime)
+      .field("cookCount", &CGameDataManager::cookCount)
+      .field("cookBaseSuccessRates", &CGameDataManager::cookBaseSuccessRates)
+      .field("cookMtrlCount", &CGameDataManager::cookMtrlCount)
+      .field("toolCount", &CGameDataManager::toolCount)
+      .field("storyCount", &CGameDataManager::storyCount)
+      .field("puzzleCount", &CGameDataManager::puzzleCount)
+      .field("chapterCount", &CGameDataManager::chapterCount)
+      .field("stages", &CGameDataManager::stages)
+      .field("grumoCount", &CGameDataManager::grumoCount)
+      .field("hiddenCodeTrip", &CGameDataManager::hiddenCodeTrip)
+      .field("hiddenCodeCook", &CGameDataManager::hiddenCodeCook)
+      .field("hiddenCodeTool", &CGameDataManager::hiddenCodeTool)
+      .field("hiddenCodeStory", &CGameDataManager::hiddenCodeStory)
+      .op("GameDataInitialization", &CGameDataManager::GameDataInitialization)
+      .op("ResearchDataInitialization", &CGameDataManager::ResearchDataInitialization)
+      .op("HiddenCodeSetting", &CGameDataManager::HiddenCodeSetting)
+      .op("SaveGameDataDate", &CGameDataManager::SaveGameDataDate)
+      .op("SaveSoundOnOff", &CGameDataManager::SaveSoundOnOff)
+      .op("SaveBgmOnOff", &CGameDataManager::SaveBgmOnOff)
+      .op("SaveGetCookMtrlCount", &CGameDataManager::SaveGetCookMtrlCount)
+      .op("SaveChapterPlayCount", &CGameDataManager::SaveChapterPlayCount)
+      .op("SaveChapterClearCount", &CGameDataManager::SaveChapterClearCount)
+      .op("SaveChapterFailCount", &CGameDataManager::SaveChapterFailCount)
+      .op("SavePlayerLevel", &CGameDataManager::SavePlayerLevel)
+      .op("SaveExp", &CGameDataManager::SaveExp)
+      .op("SaveChapterOpen", &CGameDataManager::SaveChapterOpen)
+      .op("SaveCookOpen", &CGameDataManager::SaveCookOpen)
+      .op("SaveUseCookMtrlCount", &CGameDataManager::SaveUseCookMtrlCount)
+      .op("SaveCookSuccessCount", &CGameDataManager::SaveCookSuccessCount)
+      .op("SaveCookSuccessRate", &CGameDataManager::SaveCookSuccessRate)
+      .op("SaveToolOpen", &CGameDataManager::SaveToolOpen)
+      .op("SaveSpannerCount", &CGameDataManager::SaveSpannerCount)
+      .op("SaveToolLevel", &CGameDataManager::SaveToolLevel)
+      .op("SaveToolPieceCount", &CGameDataManager::SaveToolPieceCount)
+      .op("SaveStoryOpen", &CGameDataManager::SaveStoryOpen)
+      .op("SavePuzzlePut", &CGameDataManager::SavePuzzlePut)
+      .op("SaveReadyTutorial", &CGameDataManager::SaveReadyTutorial)
+      .op("SaveEndTutorial", &CGameDataManager::SaveEndTutorial)
+      .op("SaveHiddenStoryCodeUnlock", &CGameDataManager::SaveHiddenStoryCodeUnlock)
+      .op("SaveHiddenRecipeCodeUnlock", &CGameDataManager::SaveHiddenRecipeCodeUnlock)
+      .op("HeartFullRecharge", &CGameDataManager::HeartFullRecharge)
+      .op("HeartUse", &CGameDataManager::HeartUse)
+      .op("ToolBoxCountFullRecharge", &CGameDataManager::ToolBoxCountFullRecharge)
+      .op("SaveToolBoxCount", &CGameDataManager::SaveToolBoxCount)
+      .op("ResetToolBoxOpen", &CGameDataManager::ResetToolBoxOpen)
+      .op("SaveToolBoxOpenRestTime", &CGameDataManager::SaveToolBoxOpenRestTime);
+}
+
+std::string CGameDataManager::CheckContent() const {
+  auto positive = [](const std::vector<int>& v) { return std::all_of(v.begin(), v.end(), [](int x) { return x > 0; }); };
+  if (levelRequireExp.empty()) return "levelRequireExp needs at least one level";
+  size_t levels = levelRequireExp.size() + 1;
+  if (levelThrowCount.size() < levels)
+    return "levelThrowCount needs one element per level (" + std::to_string(levels) + "), has " +
+           std::to_string(levelThrowCount.size());
+  if (levelHeartCount.size() < levels)
+    return "levelHeartCount needs one element per level (" + std::to_string(levels) + "), has " +
+           std::to_string(levelHeartCount.size());
+  if (stages.size() != static_cast<size_t>(chapterCount))
+    return "stages needs one element per chapter (" + std::to_string(chapterCount) + "), has " +
+           std::to_string(stages.size());
+  if (cookBaseSuccessRates.size() != static_cast<size_t>(cookCount))
+    return "cookBaseSuccessRates needs one element per recipe (" + std::to_string(cookCount) + "), has " +
+           std::to_string(cookBaseSuccessRates.size());
+  if (!positive(levelThrowCount) || !positive(levelHeartCount) || !positive(levelRequireExp) || !positive(stages))
+    return "level and stage tables must hold numbers above 0";
+  if (_heartRechargeTime <= 0) return "_heartRechargeTime must be above 0";
+  if (_maxToolBoxCount < 0 || _toolBoxOpenRechargeTime < 0) return "tool-box values must not be negative";
+  return {};
+}
+
+// --- lifecycle -----------------------------------------------------------------
+
+void CGameDataManager::Awake() {
+  if (CGameDataManager* other = InstanceOrNull(); other && other != this) {
+    // The manager of an earlier scene lives on; this copy must not touch the store.
+    duplicate_ = true;
+    Destroy(gameObject());
+    return;
+  }
+  _instance = Ref<CGameDataManager>(this);
+  gameObject()->engine().DontDestroyOnLoad(gameObject());
+  PlayerPrefs::SetInt("gdCountry", SystemInfo::language() == SystemLanguage::Korean ? 0 : 1);
+  if (PlayerPrefs::GetString("gdDate").empty()) {
+    GameDataInitialization();
+    ResearchDataInitialization();
+  }
+}
+
+void CGameDataManager::Start() {
+  if (duplicate_) return;
+  HiddenCodeSetting();
+  PlayerPrefs::SetInt("gdHiddenCodeTrip", hiddenCodeTrip);
+  PlayerPrefs::SetInt("gdHiddenCodeCook", hiddenCodeCook);
+  PlayerPrefs::SetInt("gdHiddenCodeTool", hiddenCodeTool);
+  PlayerPrefs::SetInt("gdHiddenCodeStory", hiddenCodeStory);
+}
+
+void CGameDataManager::OnDestroy() {
+  if (_instance.get() == this) _instance.reset();
+}
+
+void CGameDataManager::HiddenCodeSetting() {
+  hiddenCodeTrip = Random::Range(0, 100000);
+  hiddenCodeCook = Random::Range(0, 100000);
+  hiddenCodeTool = Random::Range(0, 100000);
+  hiddenCodeStory = Random::Range(0, 100000);
+}
+
+// --- initialisation --------------------------------------------------------------
+
+void CGameDataManager::GameDataInitialization() {
+  PlayerPrefs::SetInt("gdCountry", 0);
+  PlayerPrefs::SetInt("gdSound", 1);
+  PlayerPrefs::SetInt("gdBgm", 1);
+  PlayerPrefs::SetInt("gdOpenWindowCount", 0);
+  for (int i = 1; i <= 6; ++i) PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 0);
+  PlayerPrefs::SetString("gdDate", Clock::NowStamp());
+  PlayerPrefs::SetInt("gdPlayerLevel", 1);
+  PlayerPrefs::SetInt("gdExp", 0);
+  HeartFullRecharge();
+  ToolBoxCountFullRecharge();
+  ResetToolBoxOpen();
+  PlayerPrefs::SetInt("gdOpenChapters", 1);
+  PlayerPrefs::SetInt("gdOpenCooks", 1);
+  for (int n = 1; n <= cookCount; ++n) PlayerPrefs::SetInt(ItemKey("gdCookSuccessCount", n), 0);
+  for (int n = 1; n <= cookCount; ++n) {
+    size_t i = static_cast<size_t>(n - 1);
+    PlayerPrefs::SetInt(ItemKey("gdCookSuccessRate", n), i < cookBaseSuccessRates.size() ? cookBaseSuccessRates[i] : 0);
+  }
+  for (int m = 1; m <= cookMtrlCount; ++m) {
+    PlayerPrefs::SetInt(ItemKey("gdCookMtrlOpen", m), 0);
+    PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m), 0);
+  }
+  PlayerPrefs::SetInt("gdSpannerCount", 0);
+  PlayerPrefs::SetInt("gdOpenTools", 1);
+  for (int t = 1; t <= toolCount; ++t) {
+    PlayerPrefs::SetInt(ItemKey("gdToolLevel", t), 1);
+    PlayerPrefs::SetInt(ItemKey("gdToolPiece", t), 0);
+  }
+  for (int s = 1; s <= storyCount; ++s) PlayerPrefs::SetInt(ItemKey("gdStory", s), 0);
+  for (int p = 1; p <= puzzleCount; ++p) PlayerPrefs::SetInt(ItemKey("gdPuzzle", p), 0);
+  PlayerPrefs::SetInt("gdHiddenStoryCodeUnlock", 0);
+  PlayerPrefs::SetInt("gdHiddenRecipeCodeUnlock", 0);
+}
+
+void CGameDataManager::ResearchDataInitialization() {
+  for (int c = 1; c <= chapterCount; ++c) {
+    PlayerPrefs::SetInt(ItemKey("rdChapterPlayCount", c), 0);
+    PlayerPrefs::SetInt(ItemKey("rdChapterClearCount", c), 0);
+    PlayerPrefs::SetInt(ItemKey("rdChapterFailCount", c), 0);
+  }
+  for (int g = 1; g <= grumoCount; ++g) PlayerPrefs::SetInt(ItemKey("rdGrumoDie", g), 0);
+  for (int n = 1; n <= cookCount; ++n) {
+    PlayerPrefs::SetInt(ItemKey("rdCookTryCount", n), 0);
+    PlayerPrefs::SetInt(ItemKey("rdCookFailCount", n), 0);
+  }
+  PlayerPrefs::SetInt("rdToolAdsCount", 0);
+  PlayerPrefs::SetInt("rdHeartAdsCount", 0);
+}
+
+// --- progress writes -------------------------------------------------------------
+
+void CGameDataManager::SaveGameDataDate() { PlayerPrefs::SetString("gdDate", Clock::NowStamp()); }
+void CGameDataManager::SaveSoundOnOff(int soundSwitch) { PlayerPrefs::SetInt("gdSound", soundSwitch == 1 ? 1 : 0); }
+void CGameDataManager::SaveBgmOnOff(int bgmSwitch) { PlayerPrefs::SetInt("gdBgm", bgmSwitch == 1 ? 1 : 0); }
+
+void CGameDataManager::SaveGetCookMtrlCount() {
+  GameObject* collector = gameObject()->engine().FindWithTag("DropItemCollector");
+  if (!collector) return;
+  // The collector's list of material numbers, read through its field table.
+  Value list;
+  for (auto& c : collector->components())
+    if (const FieldInfo* f = c->Type().FindField("_pickupMtrls")) {
+      list = f->get(*c);
+      break;
+    }
+  auto* items = list.As<Value::List>();
+  if (!items) return;
+  for (const Value& v : *items) {
+    int m = 0;
+    if (!v.ToInt(m)) continue;
+    std::string countKey = ItemKey("gdCookMtrlCount", m), openKey = ItemKey("gdCookMtrlOpen", m);
+    int count = PlayerPrefs::GetInt(countKey), open = PlayerPrefs::GetInt(openKey);
+    PlayerPrefs::SetInt(countKey, count + 1);
+    PlayerPrefs::SetInt(openKey, open + 1);
+  }
+}
+
+void CGameDataManager::SaveChapterPlayCount(int chapter) { IncrementKey(ItemKey("rdChapterPlayCount", chapter)); }
+void CGameDataManager::SaveChapterClearCount(int chapter) { IncrementKey(ItemKey("rdChapterClearCount", chapter)); }
+void CGameDataManager::SaveChapterFailCount(int chapter) { IncrementKey(ItemKey("rdChapterFailCount", chapter)); }
+void CGameDataManager::SavePlayerLevel(int level) { PlayerPrefs::SetInt("gdPlayerLevel", level); }
+void CGameDataManager::SaveExp(int exp) { PlayerPrefs::SetInt("gdExp", exp); }
+void CGameDataManager::SaveChapterOpen(int chapterNum) { PlayerPrefs::SetInt("gdOpenChapters", chapterNum); }
+void CGameDataManager::SaveCookOpen(int cookIndex) { PlayerPrefs::SetInt("gdOpenCooks", cookIndex); }
+
+void CGameDataManager::SaveUseCookMtrlCount(int cookIndex, int m1, int m2, int m3, int use1, int use2, int use3) {
+  // All three stocks are read before any is written.
+  int a = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m1));
+  int b = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m2));
+  int c = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m3));
+  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m1), a - use1);
+  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m2), b - use2);
+  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m3), c - use3);
+  IncrementKey(ItemKey("rdCookTryCount", cookIndex));
+}
+
+void CGameDataManager::SaveCookSuccessCount(int cookIndex) { IncrementKey(ItemKey("gdCookSuccessCount", cookIndex)); }
+
+void CGameDataManager::SaveCookSuccessRate(int cookIndex, int increseSuccessRate) {
+  std::string key = ItemKey("gdCookSuccessRate", cookIndex);
+  PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + increseSuccessRate);
+  IncrementKey(ItemKey("rdCookFailCount", cookIndex));
+}
+
+void CGameDataManager::SaveToolOpen(int toolIndex) {
+  PlayerPrefs::SetInt("gdOpenTools", toolIndex);
+  if (toolIndex == 2) SaveReadyTutorial(5);
+  if (toolIndex >= 2 && toolIndex <= 16) {
+    GameServices& services = GameServices::Get();
+    for (int k = 2; k <= toolIndex; ++k) services.ReportProgress(AchievementIds::ForTool(k), 100.0);
+  }
+}
+
+void CGameDataManager::SaveSpannerCount(int spannerCount) { PlayerPrefs::SetInt("gdSpannerCount", spannerCount); }
+void CGameDataManager::SaveToolLevel(int toolIndex) { IncrementKey(ItemKey("gdToolLevel", toolIndex)); }
+void CGameDataManager::SaveToolPieceCount(int toolIndex, int toolPieceCount) {
+  PlayerPrefs::SetInt(ItemKey("gdToolPiece", toolIndex), toolPieceCount);
+}
+void CGameDataManager::SaveStoryOpen(int storyIndex) { PlayerPrefs::SetInt(ItemKey("gdStory", storyIndex), 1); }
+void CGameDataManager::SavePuzzlePut(int puzzleIndex) { PlayerPrefs::SetInt(ItemKey("gdPuzzle", puzzleIndex), 1); }
+void CGameDataManager::SaveReadyTutorial(int i) { PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 1); }
+void CGameDataManager::SaveEndTutorial(int i) { PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 2); }
+void CGameDataManager::SaveHiddenStoryCodeUnlock() { PlayerPrefs::SetInt("gdHiddenStoryCodeUnlock", 1); }
+void CGameDataManager::SaveHiddenRecipeCodeUnlock() { PlayerPrefs::SetInt("gdHiddenRecipeCodeUnlock", 1); }
+
+// --- hearts and tool boxes -------------------------------------------------------
+
+namespace {
+// A stamp that does not parse counts as "now": no time has passed. The game
+// only ever writes well-formed stamps; this keeps a damaged one harmless.
+LocalTime StoredTime(const char* key, LocalTime now) {
+  auto t = ParseTimeStamp(PlayerPrefs::GetString(key));
+  return t ? *t : now;
+}
+}  // namespace
+
+int CGameDataManager::MaxHeartsOfLevel() const {
+  if (levelHeartCount.empty()) return 0;
+  // A damaged level must not read outside the table.
+  int level = std::clamp(PlayerPrefs::GetInt("gdPlayerLevel"), 1, static_cast<int>(levelHeartCount.size()));
+  return levelHeartCount[static_cast<size_t>(level - 1)];
+}
+
+void CGameDataManager::HeartFullRecharge() {
+  PlayerPrefs::SetString("gdHeartNowTime", Clock::NowStamp());
+  PlayerPrefs::SetInt("gdHeartCount", MaxHeartsOfLevel());
+  PlayerPrefs::SetInt("gdHeartPassTime", 0);
+}
+
+void CGameDataManager::HeartUse(int useHeartCount) {
+  LocalTime now = Clock::Now();
+  double elapsed = SecondsBetween(StoredTime("gdHeartNowTime", now), now);
+  int hearts = PlayerPrefs::GetInt("gdHeartCount");
+  int pass = PlayerPrefs::GetInt("gdHeartPassTime");
+  double recharge = static_cast<double>(_heartRechargeTime);
+  int maxHearts = MaxHeartsOfLevel();
+  double total = elapsed + pass;
+  int earned = hearts + static_cast<int>(std::trunc(total / recharge));
+  int newPass = earned < maxHearts ? static_cast<int>(std::trunc(std::fmod(total, recharge))) : 0;
+  PlayerPrefs::SetString("gdHeartNowTime", FormatTimeStamp(now));
+  PlayerPrefs::SetInt("gdHeartCount", std::min(earned, maxHearts) - useHeartCount);
+  PlayerPrefs::SetInt("gdHeartPassTime", newPass);
+}
+
+void CGameDataManager::ToolBoxCountFullRecharge() {
+  PlayerPrefs::SetString("gdToolBoxCountNowTime", Clock::NowStamp());
+  PlayerPrefs::SetInt("gdToolBoxCount", _maxToolBoxCount);
+}
+
+void CGameDataManager::SaveToolBoxCount(int openToolBoxCount) {
+  LocalTime now = Clock::Now();
+  int days = DaysBetween(StoredTime("gdToolBoxCountNowTime", now), now);
+  int boxes = PlayerPrefs::GetInt("gdToolBoxCount");
+  if (days > 0) {
+    ToolBoxCountFullRecharge();
+    boxes = _maxToolBoxCount;
+  }
+  PlayerPrefs::SetString("gdToolBoxCountNowTime", FormatTimeStamp(now));
+  PlayerPrefs::SetInt("gdToolBoxCount", boxes - openToolBoxCount);
+}
+
+void CGameDataManager::ResetToolBoxOpen() {
+  PlayerPrefs::SetString("gdToolBoxOpenNowTime", Clock::NowStamp());
+  PlayerPrefs::SetInt("gdToolBoxOpenRestTime", _toolBoxOpenRechargeTime);
+}
+
+void CGameDataManager::SaveToolBoxOpenRestTime() {
+  LocalTime now = Clock::Now();
+  double elapsed = SecondsBetween(StoredTime("gdToolBoxOpenNowTime", now), now);
+  PlayerPrefs::SetString("gdToolBoxOpenNowTime", Clock::NowStamp());
+  int rest = PlayerPrefs::GetInt("gdToolBoxOpenRestTime") - static_cast<int>(std::trunc(elapsed));
+  PlayerPrefs::SetInt("gdToolBoxOpenRestTime", std::max(rest, 0));
+}
+
+}  // namespace grumo

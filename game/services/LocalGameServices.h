@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "engine/core/Subsystem.h"
+#include "engine/platform/SqliteDb.h"
+#include "game/services/GameServices.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace grumo {
+
+// The game-services platform of this build: sign-in always succeeds after a
+// short delay and achievement progress is kept on the device, in its own
+// table (achievements.sqlite3 beside the save), never under a preference key.
+class LocalGameServices : public GameServices, public eng::Subsystem {
+ public:
+  explicit LocalGameServices(eng::Engine& engine);
+
+  void Activate() override;
+  bool activated() const override { return activated_; }
+  void Authenticate(std::function<void(bool)> callback) override;
+  void ReportProgress(const std::string& achievementId, double progress) override;
+  void ShowAchievementsUI() override;
+  std::vector<AchievementState> Achievements() const override;
+
+  // Where progress is kept; without a folder it lives in memory only.
+  void OpenStorage(const std::filesystem::path& folder);
+  // How the local sign-in answers (automation and tests steer it).
+  void SetSignInAnswer(bool success, double delaySeconds);
+  bool overlayRequested() const { return overlayRequests_ > 0; }
+
+  void Animate(float dt) override;
+
+ private:
+  eng::Engine& engine_;
+  bool activated_ = false;
+  bool answerSuccess_ = true;
+  double answerDelay_ = 0.4;
+  std::vector<std::pair<double, std::function<void(bool)>>> pending_;
+  std::map<std::string, AchievementState> progress_;
+  eng::SqliteDb db_;
+  int overlayRequests_ = 0;
+};
+
+}  // namespace grumo

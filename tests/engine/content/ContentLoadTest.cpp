@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/AssetTypes.h"
+#include "engine/content/Assets.h"
+#include "engine/content/RefTraits.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+class AllFields : public Component {
+  ENG_COMPONENT(AllFields)
+ public:
+  int _count = 0;
+  float _speed = 0;
+  bool _flag = false;
+  std::string _label;
+  Vec2 _offset;
+  Vec3 _point;
+  std::vector<int> _table;
+  std::vector<std::string> _names;
+  LocText _caption;
+  Handle<GameObject> _target;
+  Ref<AllFields> _peer;
+  std::vector<Handle<GameObject>> _slots;
+  TemplateRef _spawn;
+  SpriteRef _icon;
+  SoundRef _hit;
+  Color _tint;
+  int Sum(int a) { return a + _count; }
+
+ private:
+  static void Reflect(TypeBuilder<AllFields>& t) {
+    t.field("_count", &AllFields::_count)
+        .field("_speed", &AllFields::_speed)
+        .field("_flag", &AllFields::_flag)
+        .field("_label", &AllFields::_label)
+        .field("_offset", &AllFields::_offset)
+        .field("_point", &AllFields::_point)
+        .field("_table", &AllFields::_table)
+        .field("_names", &AllFields::_names)
+        .field("_caption", &AllFields::_caption)
+        .field("_target", &AllFields::_target)
+        .field("_peer", &AllFields::_peer)
+        .field("_slots", &AllFields::_slots)
+        .field("_spawn", &AllFields::_spawn)
+        .field("_icon", &AllFields::_icon)
+        .field("_hit", &AllFields::_hit)
+        .field("_tint", &AllFields::_tint)
+        .op("Sum", &AllFields::Sum);
+  }
+};
+ENG_REGISTER(AllFields)
+
+class ContentLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("grumo-content-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "sprites/Tool");
+    std::filesystem::create_directories(root / "sounds");
+    Write("sprites/Tool/UI_Tool_3.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+    Write("sounds/stoneHit.json", "{}");
+    saved = Assets::Root();
+    Assets::SetRoot(root);
+    Template::ClearCache();
+    Log::SetEcho(false);
+    Log::Drain();
+  }
+  void TearDown() override {
+    Template::ClearCache();
+    Assets::SetRoot(saved);
+    std::filesystem::remove_all(root);
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+  }
+  std::filesystem::path root, saved;
+  Engine engine;
+};
+
+TEST_F(ContentLoadTest, EveryFieldTypeLoadsFromJson) {
+  Write("templates/Dot.json", R"({"name": "Dot", "tag": "Bullet"})");
+  Write("templates/Thing.json", R"({
+    "name": "Thing", "tag": "Grumo",
+    "transform": {"position": [1.5, -2], "rotation": 30, "scale": 2},
+    "components": [{"type": "AllFields", "_count": 7, "_speed": 2.5, "_flag": true, "_label": "hi",
+      "_offset": [1, 2], "_point": [1, 2, 3], "_table": [3, 4, 5], "_names": ["a", "b"],
+      "_caption": ["안녕", "Hello"], "_target": "Body/Eye", "_peer": "Body", "_slots": ["Body", "Body/Eye"],
+      "_spawn": "templates/Dot", "_icon": "Tool/UI_Tool_3", "_hit": "stoneHit", "_tint": "#ff000080"}],
+    "children": [{"name": "Body", "components": [{"type": "AllFields", "_count": 1}],
+                  "children": [{"name": "Eye", "active": false}]}]
+  })");
+  auto tpl = Template::Load("templates/Thing");
+  ASSERT_TRUE(tpl) << (Log::History().empty() ? "" : Log::History().back());
+  GameObject* o = Instantiate(tpl.get(), {4, 5}, 90);
+  ASSERT_TRUE(o);
+  auto* f = o->GetComponent<AllFields>();
+  EXPECT_EQ(f->_count, 7);
+  EXPECT_FLOAT_EQ(f->_speed, 2.5f);
+  EXPECT_TRUE(f->_flag);
+  EXPECT_EQ(f->_label, "hi");
+  EXPECT_EQ(f->_offset, Vec2(1, 2));
+  EXPECT_EQ(f->_point, Vec3(1, 2, 3));
+  EXPECT_EQ(f->_table, (std::vector<int>{3, 4, 5}));
+  EXPECT_EQ(f->_names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(f->_caption.Get(0), "안녕");
+  EXPECT_EQ(f->_caption.Get(1), "Hello");
+  ASSERT_TRUE(f->_target.get());
+  EXPECT_EQ(f->_target->Path(), "Thing/Body/Eye");
+  EXPECT_FALSE(f->_target->activeSelf());
+  ASSERT_TRUE(f->_peer.get());
+  EXPECT_EQ(f->_peer->_count, 1);
+  ASSERT_EQ(f->_slots.size(), 2u);
+  EXPECT_EQ(f->_slots[1].get(), f->_target.get());
+  ASSERT_TRUE(f->_spawn.tpl);
+  EXPECT_EQ(f->_icon.path, "Tool/UI_Tool_3");
+  EXPECT_EQ(f->_hit.name, "stoneHit");
+  EXPECT_NEAR(f->_tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(o->tag, "Grumo");
+  EXPECT_EQ(o->transform().position(), Vec2(4, 5)) << "Instantiate places the copy";
+  EXPECT_FLOAT_EQ(o->transform().rotation(), 90);
+  EXPECT_EQ(o->transform().localScale(), Vec2(2, 2));
+
+  // The same table serves reflection: read and write by name.
+  const FieldInfo* table = f->Type().FindField("_table");
+  EXPECT_EQ(FormatValue(table->get(*f)), "[3, 4, 5]");
+  EXPECT_EQ(FormatValue(f->Type().FindField("_target")->get(*f)), "Thing/Body/Eye");
+  EXPECT_TRUE(f->Type().FindField("_speed")->set(*f, Value(4)));
+  EXPECT_FLOAT_EQ(f->_speed, 4.0f);
+  EXPECT_FALSE(f->Type().FindField("_count")->set(*f, Value("seven")));
+
+  GameObject* second = Instantiate(tpl.get(), {0, 0});
+  EXPECT_NE(second->GetComponent<AllFields>()->_target.get(), f->_target.get()) << "copies refer to their own parts";
+}
+
+TEST_F(ContentLoadTest, NestedTemplatesMergeOverridesAndMayReferToThemselves) {
+  Write("templates/Grumo.json", R"({"name": "Grumo", "components": [{"type": "AllFields", "_count": 3,
+                                    "_spawn": "templates/Grumo"}]})");
+  Write("templates/Stage.json", R"({"name": "Stage", "children": [
+      {"template": "templates/Grumo", "name": "G1", "transform": {"position": [2, 0]},
+       "components": [{"type": "AllFields", "_count": 9}]},
+      {"template": "templates/Grumo"}]})");
+  auto tpl = Template::Load("templates/Stage");
+  ASSERT_TRUE(tpl);
+  GameObject* s = Instantiate(tpl.get(), {0, 0});
+  GameObject* g1 = s->transform().Find("G1")->gameObject();
+  EXPECT_EQ(g1->GetComponent<AllFields>()->_count, 9);
+  EXPECT_EQ(g1->components().size(), 1u) << "overrides merge into the template's component";
+  EXPECT_EQ(s->transform().GetChild(1)->gameObject()->GetComponent<AllFields>()->_count, 3);
+  EXPECT_EQ(g1->transform().position(), Vec2(2, 0));
+}
+
+struct BadCase {
+  const char* name;
+  const char* json;
+  const char* expected;  // part of the error line
+};
+
+class BadContentTest : public ContentLoadTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadContentTest, FailsWithFilePathAndProblem) {
+  Write("templates/Bad.json", GetParam().json);
+  EXPECT_FALSE(Template::Load("templates/Bad"));
+  auto lines = Log::Drain();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("templates/Bad.json"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find(GetParam().expected), std::string::npos) << lines.back();
+  EXPECT_TRUE(engine.Objects().empty()) << "a rejected file leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadContentTest,
+    ::testing::Values(
+        BadCase{"NotJson", "{\"name\": ", "invalid JSON"},
+        BadCase{"UnknownComponent", R"({"components": [{"type": "CNoSuch"}]})", "unknown component 'CNoSuch'"},
+        BadCase{"UnknownField", R"({"components": [{"type": "AllFields", "_nope": 1}]})",
+                "/components/0/_nope: unknown field '_nope'"},
+        BadCase{"WrongType", R"({"components": [{"type": "AllFields", "_count": "seven"}]})",
+                "/components/0/_count: expected an int, got a text"},
+        BadCase{"WrongElement", R"({"components": [{"type": "AllFields", "_table": [1, 2.5]}]})",
+                "/components/0/_table/1: expected an int"},
+        BadCase{"Dangling", R"({"children": [{"name": "A", "components": [{"type": "AllFields", "_target": "B"}]}]})",
+                "/children/0/components/0/_target: dangling reference 'B'"},
+        BadCase{"MissingSprite", R"({"components": [{"type": "AllFields", "_icon": "Tool/Nope"}]})",
+                "missing sprite 'Tool/Nope'"},
+        BadCase{"MissingSound", R"({"components": [{"type": "AllFields", "_hit": "boom"}]})", "missing sound 'boom'"},
+        BadCase{"MissingTemplate", R"({"components": [{"type": "AllFields", "_spawn": "templates/Gone"}]})",
+                "template 'templates/Gone' cannot be used"},
+        BadCase{"EscapingPath", R"({"components": [{"type": "AllFields", "_spawn": "../../etc/passwd"}]})",
+                "not a path inside the assets folder"},
+        BadCase{"UnknownKey", R"({"nmae": "typo"})", "unknown key 'nmae'"},
+        BadCase{"BadLocText", R"({"components": [{"type": "AllFields", "_caption": ["only one"]}]})",
+                "expected two texts"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentLoadTest, BrokenSceneIsReportedAndLeavesNothing) {
+  Write("scenes/Good.json", R"({"objects": [{"name": "Root", "components": [{"type": "AllFields", "_target": "Root/Kid"}],
+                                  "children": [{"name": "Kid"}]}]})");
+  Write("scenes/Broken.json", R"({"objects": [{"name": "Root"}, {"components": [{"type": "AllFields", "_speed": []}]}]})");
+  SceneLoader::Install(engine);
+  ASSERT_TRUE(engine.LoadSceneNow("Good"));
+  EXPECT_EQ(engine.Find("Root")->GetComponent<AllFields>()->_target.get(), engine.Find("Root/Kid"));
+  EXPECT_FALSE(engine.LoadSceneNow("Broken"));
+  auto lines = Log::Drain();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("scenes/Broken.json: /objects/1/components/0/_speed: expected a number"),
+            std::string::npos)
+      << lines.back();
+  EXPECT_TRUE(engine.Objects().empty());
+  EXPECT_FALSE(engine.LoadSceneNow("Missing"));
+  EXPECT_NE(Log::Drain().back().find("scenes/Missing.json: /: file not found"), std::string::npos);
+}
+
+TEST_F(ContentLoadTest, ResourcesLoadByPath) {
+  Write("resources/Stage/Chapter2/Stage5.json", R"({"name": "Stage5"})");
+  auto t = Resources::Load("Stage/Chapter2/Stage5");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(Instantiate(t.get())->name, "Stage5");
+  EXPECT_FALSE(Resources::Load("Stage/Chapter9/Stage1"));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs one scenario file against the game binary, headless, with a fresh save
+# folder. A scenario may hold several runs of the game sharing that folder;
+# directives on lines starting with "#>" shape each run:
+#   #> run                 start a new run (line numbers count from the line after it)
+#   #> args ARGS...        extra command-line arguments of this run
+#   #> exit N              expected exit status (default 0)
+#   #> stdout TEXT         this run's stdout must contain TEXT
+#   #> stderr TEXT         this run's stderr must contain TEXT
+#   #> corrupt-save        overwrite the save file with random bytes before this run
+set -u
+grumo=$1 script=$2 work=$3
+rm -rf "$work" && mkdir -p "$work/save"
+run=0
+fail() { echo "FAIL $(basename "$script") run $run: $*" >&2; exit 1; }
+
+execute() {
+  [ -s "$work/run$run.script" ] || [ -n "${args:-}" ] || return 0
+  if [ "$corrupt" = 1 ]; then
+    [ -f "$work/save/prefs.sqlite3" ] || fail "no save file to corrupt"
+    head -c 4096 /dev/urandom > "$work/save/prefs.sqlite3"
+    rm -f "$work/save/prefs.sqlite3-wal" "$work/save/prefs.sqlite3-shm"
+  fi
+  eval "set -- $args"
+  timeout 240 "$grumo" --headless --save-dir "$work/save" "$@" --script "$work/run$run.script" \
+    > "$work/run$run.out" 2> "$work/run$run.err"
+  local status=$?
+  if [ "$status" != "$want_exit" ]; then
+    echo "--- stdout"; cat "$work/run$run.out"; echo "--- stderr"; tail -n 40 "$work/run$run.err"
+    fail "exit status $status, expected $want_exit"
+  fi
+  for t in "${want_out[@]}"; do grep -qF -- "$t" "$work/run$run.out" || { cat "$work/run$run.out"; fail "stdout lacks: $t"; }; done
+  for t in "${want_err[@]}"; do grep -qF -- "$t" "$work/run$run.err" || { cat "$work/run$run.err"; fail "stderr lacks: $t"; }; done
+}
+
+start_run() {
+  run=$((run + 1)); args=""; want_exit=0; want_out=(); want_err=(); corrupt=0
+  : > "$work/run$run.script"
+}
+
+start_run
+while IFS= read -r line || [ -n "$line" ]; do
+  case "$line" in
+    "#> run"*) execute; start_run ;;
+    "#> args "*) args="${line#\#> args }"; printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> exit "*) want_exit="${line#\#> exit }"; printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> stdout "*) want_out+=("${line#\#> stdout }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> stderr "*) want_err+=("${line#\#> stderr }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> corrupt-save"*) corrupt=1; printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    *) printf '%s\n' "$line" >> "$work/run$run.script" ;;
+  esac
+done < "$script"
+execute
+echo "ok $(basename "$script"): $run run(s)"
