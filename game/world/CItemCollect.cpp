@@ -1,0 +1,17 @@
+#include "game/world/CItemCollect.h"
+
+namespace grumo {
+
+ENG_REGISTER(CItemCollect)
+
+void CItemCollect::Reflect(TypeBuilder<CItemCollect>& t) { t.field("_pickupMtrls", &CItemCollect::_pickupMtrls); }
+
+void CItemCollect::Start() { _pickupMtrls.clear(); }
+
+void CItemCollect::OnTriggerEnter2D(Collider2D& other) {
+  // Only swallows the item; it was counted when its Grumo died.
+  GameObject* o = other.gameObject();
+  if (o->CompareTag("Item")) Destroy(o);
+}
+
+}  // namespace grumo

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace eng {
+class GameObject;
+}
+
+namespace grumo {
+
+// The words the automation `objects` line adds for a unit: " hp=CUR/MAX",
+// or "" for an object without hit points.
+std::string DescribeHp(const eng::GameObject* obj);
+
+}  // namespace grumo
