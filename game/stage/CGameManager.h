@@ -1,0 +1,134 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Singleton.h"
+
+namespace eng {
+class Animator;
+class Text;
+}  // namespace eng
+
+namespace grumo {
+
+using namespace eng;
+
+class CInputShot;
+class CInputShotTrigger;
+
+// Runs one stage of the "Play" scene: builds the chapter's next stage, counts
+// the throws, offers a tool each turn, and ends in a clear or a fail with its
+// saves, restart and exit.
+class CGameManager : public Component, public Singleton<CGameManager> {
+  ENG_COMPONENT(CGameManager)
+ public:
+  // Test mode: a fixed stage, tool count, tool level and throw count; no
+  // saves and no heart costs.
+  bool _testMode = false;
+  int _testModeThrowCount = 3;
+  int _testModeOpenTools = 1;
+  int _testModeToolLevels = 1;
+  TemplateRef _testModeStage;
+
+  int openTools = 1;
+  Ref<Text> _stageText;
+  Ref<Text> _turnCount;
+  Handle<GameObject> _shotTouchArea;
+  Ref<CInputShot> _inputShot;
+  Ref<CInputShotTrigger> _inputShotTrigger;
+  int _maxShotCount = 0;
+  Ref<Animator> _showMessage;
+  std::vector<Handle<GameObject>> currentEnemies;
+  bool enemyMove = false;
+  float loadedBulletThrowPower = 0;
+  Handle<GameObject> savedBullet;
+  Handle<GameObject> _clearWindow;
+  Handle<GameObject> _failWindow;
+  // Element 0 is the clear window's next-stage button; element i of the grey
+  // list is the unusable look of element i.
+  std::vector<Handle<GameObject>> _restartButton;
+  std::vector<Handle<GameObject>> _restartButtonGray;
+  Handle<GameObject> _toolNotice;
+  bool setCard = false;
+  int chapter = 0;
+  Handle<GameObject> _tutorialThrow;
+  Handle<GameObject> _tutorialZoom;
+  Handle<GameObject> _chick;
+  float startChickPosX = 0;
+  float bulletPosX = 0;
+  bool chickMoveOn = false;
+  float desChickPosX = 0;
+  float minChickPosX = -2.1f;
+  float maxChickPosX = 2.1f;
+  int stageClearCount = 0;
+  int lastStage = 0;
+  Handle<GameObject> _turnEndButton;
+  std::vector<Handle<GameObject>> subBullets;
+  bool cardExist = false;
+
+  // The tool loaded when no cards are dealt. Stands in for the first card
+  // template's tool until the card manager is part of the scene.
+  TemplateRef _firstCardBullet;
+
+  // Outcome of this scene's stage (read by automation and the end windows).
+  bool stageCleared = false;
+  bool stageFailed = false;
+  // Resource path of the stage built ("Stage/Chapter1/Stage1"); empty in test mode.
+  std::string stagePath;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate(float dt) override;
+  void OnDestroy() override;
+
+  void LoadBullet(TemplateRef bulletPrefab);
+  void SetLoadedBulletThrowPower(TemplateRef bulletPrefab);
+  void ShotTouchAreaOn();
+  void ShotTouchAreaOff();
+  void TurnCountDown();
+  void TurnCountShow();
+  void TurnCheck();
+  void StageClearCheck();
+  float EnemyMoveCheck();
+  bool BulletExistCheck();
+  void NewBulletInfoSave(GameObject* bullet);
+  void TurnEndButton(bool onOff);
+  void TurnEnd();
+  void RestartGame();
+  void ExitGame();
+  void SelectBullet(bool withCards);
+  void SetRestartButton();
+  void StageClear();
+  void StageFail();
+
+  // Removes a Grumo from currentEnemies (the death of a Grumo); true when it was listed.
+  bool RemoveEnemy(GameObject* grumo);
+  // "choosing", "loaded", "flight", "waiting", "cleared" or "failed".
+  std::string StateName() const;
+  // Tool index of the loaded tool while one waits to be thrown, else 0.
+  int LoadedToolIndex() const;
+
+  // The card manager's part of a turn: deal a hand, and remove every card on
+  // show. Until the card manager is part of the scene no hand is dealt.
+  void CardSpawn();
+  void AllCardDelete();
+  // True when tools can be offered as cards in this scene.
+  bool CardsAvailable() const;
+
+  // Resource path of the stage a chapter plays next: its regular stage n =
+  // cleared + 1 while cleared < stages, else RandomStage1..5 (r drawn 1..5).
+  static std::string StagePathFor(int chapter, int clearCount, int lastStage, int randomStage);
+  // "2-5", or "Hard" once every regular stage is cleared.
+  static std::string StageNameFor(int chapter, int clearCount, int lastStage);
+
+ private:
+  static void Reflect(TypeBuilder<CGameManager>& t);
+  void ChooseStage();
+  void ChickWalk();
+  TemplateRef FirstCardBullet() const;
+  Routine FailRoutine();
+};
+
+}  // namespace grumo

@@ -1,0 +1,22 @@
+#include "game/stage/CToolNoticeFailWindow.h"
+
+#include "engine/content/RefTraits.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+
+namespace grumo {
+
+ENG_REGISTER(CToolNoticeFailWindow)
+
+void CToolNoticeFailWindow::Reflect(TypeBuilder<CToolNoticeFailWindow>& t) {
+  t.field("_toolNotice", &CToolNoticeFailWindow::_toolNotice)
+      .field("_noticeToolBoxes", &CToolNoticeFailWindow::_noticeToolBoxes)
+      .field("countryNum", &CToolNoticeFailWindow::countryNum);
+}
+
+void CToolNoticeFailWindow::Start() {
+  countryNum = PlayerPrefs::GetInt("gdCountry");
+  if (Text* t = _toolNotice.get()) t->SetText(_noticeToolBoxes.Get(countryNum));
+}
+
+}  // namespace grumo

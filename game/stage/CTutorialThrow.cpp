@@ -1,0 +1,45 @@
+#include "game/stage/CTutorialThrow.h"
+
+#include "engine/content/RefTraits.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/data/SaveKeys.h"
+
+namespace grumo {
+
+ENG_REGISTER(CTutorialThrow)
+
+namespace {
+// Content writes line breaks as the two characters backslash and n.
+std::string WithLineBreaks(std::string s) {
+  for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+  return s;
+}
+}  // namespace
+
+void CTutorialThrow::Reflect(TypeBuilder<CTutorialThrow>& t) {
+  t.field("_tutorialTitles", &CTutorialThrow::_tutorialTitles)
+      .field("_tutorialDescs", &CTutorialThrow::_tutorialDescs)
+      .field("_tutorialTitle", &CTutorialThrow::_tutorialTitle)
+      .field("_tutorialDesc", &CTutorialThrow::_tutorialDesc)
+      .field("tutorialIndex", &CTutorialThrow::tutorialIndex)
+      .field("countryNum", &CTutorialThrow::countryNum)
+      .op("TutorialEnd", &CTutorialThrow::TutorialEnd);
+}
+
+void CTutorialThrow::Start() {
+  for (std::string& d : _tutorialDescs.texts) d = WithLineBreaks(d);
+  countryNum = PlayerPrefs::GetInt("gdCountry");
+  if (Text* t = _tutorialTitle.get()) t->SetText(_tutorialTitles.Get(countryNum));
+  if (Text* t = _tutorialDesc.get()) t->SetText(_tutorialDescs.Get(countryNum));
+}
+
+// Only the release closes the panel; the press that starts it does nothing.
+void CTutorialThrow::OnPointerUp(const PointerEvent&) { TutorialEnd(); }
+
+void CTutorialThrow::TutorialEnd() {
+  gameObject()->SetActive(false);
+  PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", tutorialIndex), 2);
+}
+
+}  // namespace grumo
