@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/CoreCommands.h"
+#include "engine/automation/ScriptDriver.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/PlatformAutomation.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiSystem.h"
+#include "game/presentation/CGameSoundManager.h"
+#include "game/stage/CGameManager.h"
+#include "game/stage/StageAutomation.h"
+
+namespace grumo {
+namespace {
+
+// The shipped "Play" scene driven through the automation commands, in process.
+class PlayScene : public ::testing::Test, public AutomationHost {
+ protected:
+  PlayScene() {
+    Log::SetEcho(false);
+    Log::ClearHistory();
+    PlayerPrefs::Bind(nullptr);
+    PlayerPrefs::ResetMemoryStore();
+    Template::ClearCache();
+    e.EnsureSubsystem<PhysicsWorld>();
+    e.EnsureSubsystem<AnimationSystem>();
+    e.EnsureSubsystem<AudioSystem>();
+    e.EnsureSubsystem<UiSystem>();
+    e.EnsureSubsystem<RenderSystem>();
+    RegisterCoreCommands();
+    RegisterPlatformCommands();
+    RegisterUiCommands();
+    RegisterStageCommands();
+    SceneLoader::Install(e);
+  }
+  Engine& engine() override { return e; }
+  void RunFrame() override { e.Tick(1.0f / 60); }
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    std::stringstream out, err;
+    auto* oldOut = std::cout.rdbuf(out.rdbuf());
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+    ScriptDriver d(*this);
+    int status = d.Run(in, false);
+    std::cout.rdbuf(oldOut);
+    std::cerr.rdbuf(oldErr);
+    this->out = out.str();
+    this->err = err.str();
+    return status;
+  }
+  std::vector<std::string> ContentErrors() const {
+    std::vector<std::string> bad;
+    for (const auto& l : Log::History())
+      if (l.find("Content error") != std::string::npos || l.find("cannot") != std::string::npos) bad.push_back(l);
+    return bad;
+  }
+  Engine e;
+  std::string out, err;
+};
+
+TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsField) {
+  ASSERT_EQ(Run("pref set Chapter 1\nload Play\nframes 1\n"), 0) << err;
+  EXPECT_EQ(ContentErrors(), std::vector<std::string>{});
+  CGameSoundManager* sm = CGameSoundManager::Instance();
+  ASSERT_TRUE(sm);
+  int sources = 0;
+  for (const FieldInfo& f : CGameSoundManager::StaticType().fields) {
+    if (f.name == "soundOnOff") continue;
+    auto ref = f.get(*sm).As<ObjectRefValue>();
+    ASSERT_TRUE(ref) << f.name;
+    auto* src = dynamic_cast<AudioSource*>(ObjectRegistry::Get(ref->id));
+    ASSERT_TRUE(src) << f.name;
+    EXPECT_EQ(src->gameObject()->name, f.name);
+    ++sources;
+  }
+  EXPECT_EQ(sources, 32);
+  ASSERT_NE(e.FindWithTag("DropItemCollector"), nullptr);
+  EXPECT_EQ(e.FindWithTag("DropItemCollector")->name, "DropItemCollector");
+}
+
+TEST_F(PlayScene, StageLineAndAThrowThroughTheTouchArea) {
+  ASSERT_EQ(Run("pref set Chapter 1\nload Play\nframes 1\nstage\n"
+                "aim 2\nframes 2\nget CInputShot _shotDir\nstage\nrelease\nframes 1\nstage\n"),
+            0)
+      << err;
+  std::istringstream lines(out);
+  std::string first, aimed, dir, held, thrown;
+  std::getline(lines, first);
+  std::getline(lines, dir);
+  std::getline(lines, held);
+  std::getline(lines, thrown);
+  EXPECT_EQ(first.rfind("stage chapter=1 text=\"1-1\" throws=3 enemies=", 0), 0u) << first;
+  EXPECT_NE(first.find(" loaded=1 cards=0 bullet=0 state=loaded"), std::string::npos) << first;
+  EXPECT_EQ(dir, "get CInputShot._shotDir = (0.444444,0.895806)");  // (2, sqrt(4.5^2 - 2^2)) / 4.5
+  EXPECT_NE(held.find("state=loaded"), std::string::npos) << held;
+  EXPECT_NE(thrown.find("throws=2"), std::string::npos) << thrown;
+  EXPECT_NE(thrown.find("loaded=0 cards=0 bullet=1 state=flight"), std::string::npos) << thrown;
+}
+
+TEST_F(PlayScene, AimNeedsALoadedTool) {
+  ASSERT_EQ(Run("pref set Chapter 1\nload Play\nframes 1\nset CGameManager stageCleared true\n"
+                "call CGameManager ShotTouchAreaOff\naim 1\n"),
+            1);
+  EXPECT_NE(err.find("no tool is loaded"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace grumo
