@@ -44,11 +44,14 @@ TEST_F(ImpactToolTest, StoneHurtsOncePerContactThatBeginsAndNotWhileResting) {
   grumo->AddComponent<BoxCollider2D>()->SetSize({2, 1});  // a flat top the stone can rest on
   CUnitHp* hp = Unit(grumo, 100);
   hp->_gravityDamageOn = false;  // only the tool's hit counts here
-  GameObject* stone = Throw(Asset("templates/Tool/Stone"), {0, 0.95f}, {0, 0});
+  // Set down just above the flat top, too gently to bounce.
+  GameObject* stone = Throw(Asset("templates/Tool/Stone"), {0, 30}, {0, 0});
+  const float restY = 0.5f + stone->GetComponent<CircleCollider2D>()->radius() + 0.02f;
+  stone->transform().SetPosition({0, restY});
   ASSERT_EQ(Common(stone)->_damage, 10) << "level 1";
   Seconds(2);
   EXPECT_EQ(hp->_curHp, 90) << "one landing, then resting on top";
-  stone->transform().SetPosition({0.5f, 0.95f});
+  stone->transform().SetPosition({0.5f, restY});
   RB(stone)->SetVelocity({0, 0});
   Seconds(1);
   EXPECT_EQ(hp->_curHp, 80) << "a second contact hurts again";
