@@ -18,7 +18,8 @@ std::string AimAt(eng::Engine& e, float worldX);
 std::string ReleaseAim(eng::Engine& e);
 
 // Registers `stage`, `aim X`, `release` (no coordinates; with X Y it falls back
-// to the UI layer's release) and `throw X` with the script driver.
+// to the UI layer's release) and `throw X` with the script driver. Also done
+// once when the program starts; calling it again is harmless.
 void RegisterStageCommands();
 
 }  // namespace grumo
