@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/content/AssetTypes.h"
+#include "engine/core/Engine.h"
+
+namespace grumo {
+
+using namespace eng;
+
+// Shows one of two texts on the Text of its object, by the language flag
+// "gdCountry" (0 Korean, 1 English); "\n" in the content becomes a line break.
+class CLocalizedText : public Component {
+  ENG_COMPONENT(CLocalizedText)
+ public:
+  LocText _texts;
+  void Start() override { Refresh(); }
+  // Shows the text of the current language again (after a language switch).
+  void Refresh();
+
+ private:
+  static void Reflect(TypeBuilder<CLocalizedText>& t);
+};
+
+// Turns each two-character sequence backslash-n into a line break.
+std::string WithLineBreaks(std::string s);
+
+}  // namespace grumo
