@@ -1,6 +1,5 @@
 #include "game/presentation/CLocalizedText.h"
 
-#include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 
@@ -9,21 +8,17 @@ namespace grumo {
 ENG_REGISTER(CLocalizedText)
 
 void CLocalizedText::Reflect(TypeBuilder<CLocalizedText>& t) {
-  t.field("_texts", &CLocalizedText::_texts)
-      .field("_label", &CLocalizedText::_label)
-      .field("countryNum", &CLocalizedText::countryNum)
-      .op("RefreshText", &CLocalizedText::RefreshText);
+  t.field("_texts", &CLocalizedText::_texts).op("Refresh", &CLocalizedText::Refresh);
 }
 
-void CLocalizedText::Start() { RefreshText(); }
-
-void CLocalizedText::RefreshText() {
-  countryNum = PlayerPrefs::GetInt("gdCountry");
-  Text* label = _label.get() ? _label.get() : gameObject()->GetComponent<Text>();
-  if (!label) return;
-  std::string s = _texts.Get(countryNum);
+std::string WithLineBreaks(std::string s) {
   for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-  label->SetText(std::move(s));
+  return s;
+}
+
+void CLocalizedText::Refresh() {
+  if (auto* text = gameObject()->GetComponent<Text>())
+    text->SetText(WithLineBreaks(_texts.Get(PlayerPrefs::GetInt("gdCountry"))));
 }
 
 }  // namespace grumo

@@ -2,29 +2,25 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/core/Engine.h"
 
-namespace eng {
-class Text;
-}
-
 namespace grumo {
 
 using namespace eng;
 
-// A fixed caption of a window or button in the saved language ("gdCountry"):
-// the label (its own Text unless one is named) shows _texts[countryNum],
-// each backslash-n turned into a line break.
+// Shows one of two texts on the Text of its object, by the language flag
+// "gdCountry" (0 Korean, 1 English); "\n" in the content becomes a line break.
 class CLocalizedText : public Component {
   ENG_COMPONENT(CLocalizedText)
  public:
   LocText _texts;
-  Ref<Text> _label;
-  int countryNum = 0;
-
-  void Start() override;
-  void RefreshText();
+  void Start() override { Refresh(); }
+  // Shows the text of the current language again (after a language switch).
+  void Refresh();
 
  private:
   static void Reflect(TypeBuilder<CLocalizedText>& t);
 };
+
+// Turns each two-character sequence backslash-n into a line break.
+std::string WithLineBreaks(std::string s);
 
 }  // namespace grumo
