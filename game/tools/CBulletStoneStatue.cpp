@@ -4,6 +4,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/Blast.h"
@@ -35,12 +36,14 @@ std::string CBulletStoneStatue::CheckContent() const {
 
 void CBulletStoneStatue::OnTriggerEnter2D(Collider2D& other) {
   Collider2D* own = gameObject()->GetComponent<Collider2D>();
-  // Only the falling, sensing statue crushes; once solid it bounces like any body.
-  if (!own || !own->isTrigger()) return;
+  // Only the falling, sensing statue crushes; once solid it bounces like any
+  // body. What it reached in the frame it landed is still crushed.
+  if (!own || (!own->isTrigger() && Time::frameCount != landedFrame_)) return;
   BlastSpec spec = BlastSpec::At(transform()->position(), 0, unitDamage, objectDamage);
   BlastCollider(other, spec, explosionDir);
-  if (other.gameObject()->CompareTag("Ground")) {
+  if (other.gameObject()->CompareTag("Ground") && own->isTrigger()) {
     own->SetTrigger(false);
+    landedFrame_ = Time::frameCount;
     if (auto* sound = CGameSoundManager::Instance()) sound->StatueHit();
   }
 }

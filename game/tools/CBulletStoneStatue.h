@@ -29,6 +29,7 @@ class CBulletStoneStatue : public Component {
 
  private:
   static void Reflect(TypeBuilder<CBulletStoneStatue>& t);
+  long long landedFrame_ = -1;
 };
 
 }  // namespace grumo

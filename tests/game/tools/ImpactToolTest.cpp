@@ -57,6 +57,24 @@ TEST_F(ImpactToolTest, StoneHurtsOncePerContactThatBeginsAndNotWhileResting) {
   EXPECT_EQ(hp->_curHp, 80) << "a second contact hurts again";
 }
 
+TEST_F(ImpactToolTest, ThrownStoneIsRemovedInsideItsGroundContactAndBursts) {
+  Floor(-4.5f);
+  GameObject* stone = Throw(Asset("templates/Tool/Stone"), {1, -2.5f}, {0.6f, -0.8f});
+  Handle<GameObject> h(stone);
+  int frames = 0;
+  while (h.get() && frames < 120) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_FALSE(h.get());
+  EXPECT_LT(frames, 30) << "removed at the first ground contact, not by its timer";
+  EXPECT_TRUE(gm->chickMoveOn) << "the turn ended";
+  EXPECT_GT(gm->bulletPosX, 1.5f) << "where the stone ended";
+  int pieces = CountNamed("Piece_Stone_1") + CountNamed("Piece_Stone_2") + CountNamed("Piece_Stone_3");
+  EXPECT_GE(pieces, 3);
+  EXPECT_LE(pieces, 4);
+}
+
 TEST_F(ImpactToolTest, GroundRemovalWaitsForTheGround) {
   GameObject* stone = Throw(Asset("templates/Tool/Stone"), {0, 10}, {0, 0});
   GameObject* block = Body("Block", "DestroyObject", {3, 3});
@@ -192,6 +210,24 @@ TEST_F(StatueTest, FallsThroughCrushingUnitsPushingLooseBodiesAndSparingTriggerA
   EXPECT_GT(RB(crate)->velocity().Length(), 1);
   EXPECT_EQ(triggerHp->_curHp, 5000) << "a trigger block's sensing area is passed harmlessly";
   EXPECT_EQ(solidHp->_curHp, 5000 - 1000) << "its solid collider is crushed";
+}
+
+TEST_F(StatueTest, CrushesWhatItReachedInItsLandingFrameOnly) {
+  GameObject* statue = Drop(1);
+  RB(statue)->SetGravityScale(0);
+  GameObject* ground = Floor(-40);
+  GameObject* first = Body("First", "Grumo", {10, 10});
+  GameObject* later = Body("Later", "Grumo", {-10, 10});
+  CUnitHp *firstHp = Unit(first, 5000), *laterHp = Unit(later, 5000);
+  Frames(1);
+  auto* s = statue->GetComponent<CBulletStoneStatue>();
+  s->OnTriggerEnter2D(*ground->GetComponent<Collider2D>());
+  EXPECT_FALSE(statue->GetComponent<Collider2D>()->isTrigger()) << "solid on the ground";
+  s->OnTriggerEnter2D(*first->GetComponent<Collider2D>());
+  EXPECT_EQ(firstHp->_curHp, 4000) << "reached in the same step as the ground";
+  Frames(1);
+  s->OnTriggerEnter2D(*later->GetComponent<Collider2D>());
+  EXPECT_EQ(laterHp->_curHp, 5000) << "a solid statue crushes nothing by sensing";
 }
 
 TEST_F(StatueTest, ShowsTheNextPictureAtEachBounceAndBreaksAfterTheLast) {
