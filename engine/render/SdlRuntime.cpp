@@ -1,0 +1,46 @@
+#include "engine/render/SdlRuntime.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace eng::SdlRuntime {
+
+namespace {
+int videoUsers = 0;
+}
+
+void PrepareHeadless() {
+  // A hint of normal priority: an SDL_VIDEODRIVER set by the user still wins.
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+}
+
+bool StartVideo(std::string* error) {
+  if (videoUsers > 0) return ++videoUsers, true;
+  if (!std::getenv("SDL_VIDEODRIVER")) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  ++videoUsers;
+  return true;
+}
+
+void StopVideo() {
+  if (videoUsers == 0) return;
+  if (--videoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool StartFonts() {
+  static bool ok = [] {
+    if (TTF_Init() == 0) return true;
+    Log::Info(std::string("Text: SDL_ttf cannot start: ") + TTF_GetError());
+    return false;
+  }();
+  return ok;
+}
+
+}  // namespace eng::SdlRuntime

@@ -1,0 +1,78 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace eng {
+
+// Textures of one SDL renderer: sprites rasterised at the size they are drawn,
+// rendered texts, solid fills and (for the software renderer, where rotating
+// per draw is slow) rotated copies. Entries unused for a while are dropped.
+class TextureCache {
+ public:
+  struct Entry {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    long long lastUsed = 0;
+    bool opaque = false;   // every pixel fully opaque: copied, not blended
+    bool rotated = false;  // a turned copy (kept only briefly)
+  };
+
+  TextureCache(SDL_Renderer* renderer, bool software);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool software() const { return software_; }
+
+  // The sprite for a w x h draw. Normally rasterised at exactly that size; a
+  // sprite whose size keeps changing (a scale animation) is served from
+  // coarser size steps and drawn scaled, so it is not rasterised every frame.
+  const Entry* Sprite(const SpriteLibrary::Source& src, int w, int h);
+  // A texture made once per key by `make` (text blocks).
+  const Entry* Made(const std::string& key, const std::function<SDL_Surface*()>& make);
+  // An opaque-colour block of exactly w x h (blending it is far faster than a
+  // blended fill in the software renderer).
+  const Entry* Solid(int w, int h, SDL_Color c);
+  // src turned by angle (degrees clockwise on screen, quantised) and flipped;
+  // null when the renderer cannot make one, and for a sprite that is turning
+  // from frame to frame (drawing it turned directly is cheaper then).
+  const Entry* Rotated(const std::string& srcKey, const Entry& src, float angle, SDL_RendererFlip flip);
+
+  void EndFrame();
+  long long frame() const { return frame_; }
+  size_t size() const { return entries_.size(); }
+  // Number of rasterisations and text renders so far (benchmarks, tests).
+  long long builds() const { return builds_; }
+  static int SizeStep(int px);
+
+  std::string lastKey;  // key of the entry returned last (for Rotated)
+
+ private:
+  const Entry* Store(std::string key, SDL_Surface* surface);
+  const Entry* Lookup(const std::string& key);
+  void Evict(long long olderThan);
+
+  SDL_Renderer* renderer_;
+  bool software_;
+  std::unordered_map<std::string, Entry> entries_;
+  struct Recent {
+    long long frame = -100;
+    int w = 0, h = 0;
+  };
+  std::unordered_map<int, Recent> lastMiss_;  // per sprite source
+  struct RecentAngle {
+    long long frame = -100;
+    int angle = 0;
+  };
+  std::unordered_map<std::string, RecentAngle> lastTurn_;  // per source texture
+  long long frame_ = 0;
+  long long builds_ = 0;
+};
+
+}  // namespace eng

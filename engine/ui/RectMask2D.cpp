@@ -1,0 +1,5 @@
+#include "engine/ui/RectMask2D.h"
+
+namespace eng {
+ENG_REGISTER(RectMask2D)
+}  // namespace eng

@@ -1,0 +1,5 @@
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace eng::test {
+ENG_REGISTER(PointerRecorder)
+}
