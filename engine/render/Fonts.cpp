@@ -15,6 +15,10 @@ struct FontState {
                           "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"};
   std::map<std::pair<int, bool>, TTF_Font*> open;
   std::set<std::string> reported;
+  ~FontState() {
+    for (auto& [_, f] : open)
+      if (f) TTF_CloseFont(f);
+  }
 };
 FontState& State() {
   static FontState s;

@@ -23,6 +23,16 @@ bool StartVideo(std::string* error) {
   if (!std::getenv("SDL_VIDEODRIVER")) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = SDL_GetError();
+    PrepareHeadless();
+    return false;
+  }
+  // With no display SDL falls back to drivers that show nothing; a window
+  // there is no window at all, unless the user asked for that driver.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    PrepareHeadless();
+    if (error) *error = "no display (only the " + driver + " video driver is available)";
     return false;
   }
   ++videoUsers;
@@ -31,7 +41,10 @@ bool StartVideo(std::string* error) {
 
 void StopVideo() {
   if (videoUsers == 0) return;
-  if (--videoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (--videoUsers == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    PrepareHeadless();
+  }
 }
 
 bool StartFonts() {
