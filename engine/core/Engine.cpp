@@ -227,7 +227,6 @@ void Engine::Tick(float dt) {
   Time::deltaTime = dt;
 
   FlushStarts();
-  // By index: a hook may create the first object that needs a new subsystem.
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->Input();
 
   fixedAccum_ += dt;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer2D.h"
@@ -145,8 +146,13 @@ void RenderSystem::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-      else if (sink_) sink_->OnKeyDown(e.key.keysym.sym);
+    case SDL_KEYUP:
+      if (e.key.repeat) break;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      if (auto k = Input::FromSdlKeycode(e.key.keysym.sym)) {
+        if (e.type == SDL_KEYDOWN) Input::Press(*k);
+        else Input::Release(*k);
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -17,14 +17,14 @@ class Painter;
 class Renderer2D;
 class TextureCache;
 
-// Where pointer and key input from the window goes (the UI system).
+// Where pointer input from the window goes (the UI system). Keys go to the
+// platform's key state (eng::Input).
 class InputSink {
  public:
   enum class Phase { Down, Move, Up };
   virtual ~InputSink() = default;
   // `reference`: reference pixels, origin top-left (may lie in the bars).
   virtual void OnPointer(Phase phase, int pointerId, Vec2 reference) = 0;
-  virtual void OnKeyDown(int sdlKeycode) = 0;
 };
 
 // Draws the world through the main camera, then the overlay passes (UI

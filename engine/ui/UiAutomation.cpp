@@ -1,5 +1,7 @@
 #include "engine/ui/UiAutomation.h"
 
+#include "engine/automation/ScriptDriver.h"
+#include "engine/automation/Targets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
 #include "engine/render/Camera.h"
@@ -116,3 +118,83 @@ std::optional<std::string> CameraLine(Engine&) {
 }
 
 }  // namespace eng::uiauto
+
+namespace eng {
+
+namespace {
+
+void Check(const std::string& error) {
+  if (!error.empty()) throw ScriptError(error);
+}
+
+void PointerCommand(const char* name, std::string (*fn)(Engine&, float, float)) {
+  ScriptDriver::Register(name, [name, fn](CommandContext& c) {
+    c.Expect(2, 2, (std::string(name) + " X Y").c_str());
+    Check(fn(c.engine(), c.ArgFloat(1), c.ArgFloat(2)));
+  });
+}
+
+GameObject* TargetObject(CommandContext& c, size_t i) { return ResolveTarget(c.engine(), c.Arg(i)).object; }
+
+std::string TextOrFail(CommandContext& c, size_t i) {
+  GameObject* o = TargetObject(c, i);
+  auto t = uiauto::TextOf(o);
+  if (!t) throw ScriptError("'" + o->Path() + "' has no Text");
+  return *t;
+}
+
+}  // namespace
+
+void RegisterUiCommands() {
+  PointerCommand("press", uiauto::Press);
+  PointerCommand("drag", uiauto::Drag);
+  PointerCommand("worldpress", uiauto::WorldPress);
+  PointerCommand("worlddrag", uiauto::WorldDrag);
+  PointerCommand("worldrelease", uiauto::WorldRelease);
+  ScriptDriver::Register("release", [](CommandContext& c) {
+    if (c.argc() == 0) return Check(uiauto::ReleaseHere(c.engine()));
+    c.Expect(2, 2, "release [X Y]");
+    Check(uiauto::Release(c.engine(), c.ArgFloat(1), c.ArgFloat(2)));
+  });
+  ScriptDriver::Register("tap", [](CommandContext& c) {
+    c.Expect(1, 1, "tap TARGET");
+    Check(uiauto::PressOn(c.engine(), TargetObject(c, 1)));
+    c.Frames(1);
+    Check(uiauto::ReleaseHere(c.engine()));
+  });
+  ScriptDriver::Register("hold", [](CommandContext& c) {
+    c.Expect(2, 2, "hold TARGET SECONDS");
+    float s = c.ArgFloat(2);
+    if (s < 0) throw ScriptError("hold needs a time of 0 or more");
+    Check(uiauto::PressOn(c.engine(), TargetObject(c, 1)));
+    c.Frames(std::llround(static_cast<double>(s) * 60.0));
+    Check(uiauto::ReleaseHere(c.engine()));
+  });
+  ScriptDriver::Register("text", [](CommandContext& c) {
+    c.Expect(1, 1, "text TARGET");
+    std::string t = TextOrFail(c, 1);
+    c.Print("text " + TargetObject(c, 1)->Path() + " = " + QuoteText(t));
+  });
+  ScriptDriver::Register("expect:text", [](CommandContext& c) {
+    c.Expect(2, 2, "expect text TARGET \"...\"");
+    std::string t = TextOrFail(c, 1);
+    if (t != c.Arg(2)) throw ScriptError("expected text " + QuoteText(c.Arg(2)) + ", got " + QuoteText(t));
+  });
+  ScriptDriver::Register("screenshot", [](CommandContext& c) {
+    c.Expect(1, 1, "screenshot FILE");
+    Check(uiauto::Screenshot(c.engine(), c.Arg(1)));
+  });
+  ScriptDriver::Register("camera", [](CommandContext& c) {
+    c.Expect(0, 0, "camera");
+    auto line = uiauto::CameraLine(c.engine());
+    if (!line) throw ScriptError("no camera in the scene");
+    c.Print(*line);
+  });
+  static bool described = false;
+  if (!described) {
+    described = true;
+    ScriptDriver::AddFindDescriber([](GameObject* o) { return uiauto::FindExtras(o); });
+  }
+}
+
+}  // namespace eng

@@ -50,3 +50,10 @@ std::string Screenshot(Engine& e, const std::string& file);
 std::optional<std::string> CameraLine(Engine& e);
 
 }  // namespace eng::uiauto
+
+namespace eng {
+// Registers the script commands press, drag, release (with or without X Y),
+// worldpress, worlddrag, worldrelease, tap, hold, text, expect text,
+// screenshot and camera, and the find extras above.
+void RegisterUiCommands();
+}  // namespace eng

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
@@ -332,6 +333,16 @@ void UiSystem::Unfocus() {
   focused_.reset();
   if (GameObject* k = keypad_.get()) k->SetActive(false);
   if (f) f->SetFocused(false);
+}
+
+void UiSystem::Input() {
+  Layout();
+  InputField* f = focused_.get();
+  if (!f) return;
+  for (int d = 0; d <= 9; ++d)
+    if (eng::Input::KeyDown(eng::Input::Digit(d))) f->Type(static_cast<char>('0' + d));
+  if (eng::Input::KeyDown(Key::Backspace)) f->Backspace();
+  if (eng::Input::KeyDown(Key::Enter)) f->Submit();
 }
 
 void UiSystem::KeyDown(int key) {

@@ -71,11 +71,12 @@ class UiSystem : public Subsystem, public InputSink {
   void Focus(InputField* field);
   void Unfocus();
   GameObject* keypad() const;
+  // A key for the focused field (SDL keycode); each frame the field also
+  // takes the digits, Backspace and Enter pressed in the platform's key state.
   void KeyDown(int sdlKeycode);
 
   // --- InputSink (window events)
   void OnPointer(Phase phase, int pointerId, Vec2 reference) override;
-  void OnKeyDown(int sdlKeycode) override { KeyDown(sdlKeycode); }
 
   // --- registries kept by the components
   void AddCanvas(Canvas* c);
@@ -84,7 +85,7 @@ class UiSystem : public Subsystem, public InputSink {
   void RemoveRect(RectTransform* r);
 
   void Draw(Painter& painter);
-  void Input() override { Layout(); }
+  void Input() override;
   void BeforeSceneChange() override;
 
  private:
