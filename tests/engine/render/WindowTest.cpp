@@ -16,6 +16,26 @@
 namespace eng {
 namespace {
 
+class NoticeRecorder : public Component {
+  ENG_COMPONENT(NoticeRecorder)
+ public:
+  std::vector<std::string> notices;
+  void OnApplicationFocus(bool f) override { notices.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { notices.push_back(p ? "pause" : "resume"); }
+
+ private:
+  static void Reflect(TypeBuilder<NoticeRecorder>&) {}
+};
+ENG_REGISTER(NoticeRecorder)
+
+void PushWindowEvent(SDL_Window* w, Uint8 what) {
+  SDL_Event ev{};
+  ev.type = SDL_WINDOWEVENT;
+  ev.window.windowID = SDL_GetWindowID(w);
+  ev.window.event = what;
+  SDL_PushEvent(&ev);
+}
+
 using test::Near;
 using test::PixelAt;
 
@@ -68,6 +88,19 @@ TEST(Window, OpensDrawsLetterboxedAndTakesEvents) {
   }
   e.Tick(1.0f / 60);
   EXPECT_EQ(clicks, 1);
+
+  // Window notices become application notices.
+  auto* notices = e.CreateObject("Notices")->AddComponent<NoticeRecorder>();
+  e.Tick(1.0f / 60);
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);  // whatever the window manager said so far
+  notices->notices.clear();
+  PushWindowEvent(rs.window(), SDL_WINDOWEVENT_FOCUS_LOST);
+  PushWindowEvent(rs.window(), SDL_WINDOWEVENT_MINIMIZED);
+  PushWindowEvent(rs.window(), SDL_WINDOWEVENT_RESTORED);
+  PushWindowEvent(rs.window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+  e.Tick(1.0f / 60);
+  EXPECT_EQ(notices->notices, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
