@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/content/JsonPathReader.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -32,32 +34,10 @@ int AnimatorController::FindClip(const std::string& n) const {
 
 namespace {
 
-struct Fault {
-  std::string where, problem;
-};
-
 // Walks the JSON keeping the pointer of the value being read, so every
 // problem names where it is.
-class Reader {
+class Reader : public JsonPathReader {
  public:
-  [[noreturn]] void Fail(const std::string& problem) const { throw Fault{path_.empty() ? "/" : path_, problem}; }
-
-  struct Scope {
-    Reader& r;
-    size_t keep;
-    Scope(Reader& rd, const std::string& part) : r(rd), keep(rd.path_.size()) { r.path_ += "/" + part; }
-    ~Scope() { r.path_.resize(keep); }
-  };
-
-  void Only(const json& j, std::initializer_list<const char*> allowed) const {
-    if (!j.is_object()) Fail(std::string("expected an object, got ") + j.type_name());
-    for (auto& [k, _] : j.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
-        std::string list;
-        for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        Fail("unknown key '" + k + "' (expected " + list + ")");
-      }
-  }
   float Number(const json& j, const char* what) const {
     if (!j.is_number()) Fail(std::string(what) + " must be a number, got " + j.type_name());
     return j.get<float>();
@@ -71,8 +51,6 @@ class Reader {
     return j.get<bool>();
   }
 
- private:
-  std::string path_;
 };
 
 AnimatorParameter ReadParameter(Reader& r, const std::string& name, const json& j) {
@@ -429,7 +407,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
   Reader r;
   try {
     ReadController(r, j, *c);
-  } catch (const Fault& f) {
+  } catch (const JsonFault& f) {
     error = file + ": " + f.where + ": " + f.problem;
     return nullptr;
   }

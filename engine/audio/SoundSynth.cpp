@@ -1,5 +1,7 @@
 #include "engine/audio/SoundSynth.h"
 
+#include "engine/content/JsonPathReader.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,25 +20,8 @@ constexpr double kMaxMusicSeconds = 600;
 
 enum class Wave { Square, Saw, Sine, Triangle, Noise };
 
-struct Fault {
-  std::string where, problem;
-};
-
-class Reader {
+class Reader : public JsonPathReader {
  public:
-  [[noreturn]] void Fail(const std::string& problem) const { throw Fault{path_.empty() ? "/" : path_, problem}; }
-  struct Scope {
-    Reader& r;
-    size_t keep;
-    Scope(Reader& rd, const std::string& part) : r(rd), keep(rd.path_.size()) { r.path_ += "/" + part; }
-    ~Scope() { r.path_.resize(keep); }
-  };
-  void Only(const json& j, std::initializer_list<const char*> allowed) const {
-    if (!j.is_object()) Fail(std::string("expected an object, got ") + j.type_name());
-    for (auto& [k, _] : j.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }))
-        Fail("unknown key '" + k + "'");
-  }
   // A number in [lo, hi], or the fallback when absent.
   float Number(const json& j, const char* key, float fallback, float lo, float hi) {
     if (!j.contains(key)) return fallback;
@@ -65,8 +50,6 @@ class Reader {
     return buf;
   }
 
- private:
-  std::string path_;
 };
 
 // Oscillator with the sfxr trick for noise: 32 random values per period, so
@@ -356,7 +339,7 @@ bool RenderSoundJson(const json& j, const std::string& file, AudioClip& out, std
       RenderVoice(v, mix);
     }
     ToPcm(mix, volume, out);
-  } catch (const Fault& f) {
+  } catch (const JsonFault& f) {
     error = file + ": " + f.where + ": " + f.problem;
     return false;
   }

@@ -108,3 +108,6 @@ class GameObject : public Object {
 };
 
 }  // namespace eng
+
+// Object and component reference fields work wherever objects are known.
+#include "engine/content/RefTraits.h"

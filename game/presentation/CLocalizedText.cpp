@@ -2,7 +2,6 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/lobby/LobbyFormat.h"
 
 namespace grumo {
 
@@ -11,18 +10,21 @@ ENG_REGISTER(CLocalizedText)
 void CLocalizedText::Reflect(TypeBuilder<CLocalizedText>& t) {
   t.field("_texts", &CLocalizedText::_texts)
       .field("countryNum", &CLocalizedText::countryNum)
-      .op("LocalizedTextRefresh", &CLocalizedText::LocalizedTextRefresh);
+      .op("Refresh", &CLocalizedText::Refresh);
 }
 
-void CLocalizedText::Start() { LocalizedTextRefresh(); }
+std::string WithLineBreaks(std::string s) {
+  for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+  return s;
+}
 
 void CLocalizedText::Update(float) {
-  if (PlayerPrefs::GetInt("gdCountry") != countryNum) LocalizedTextRefresh();
+  if (PlayerPrefs::GetInt("gdCountry") != countryNum) Refresh();
 }
 
-void CLocalizedText::LocalizedTextRefresh() {
+void CLocalizedText::Refresh() {
   countryNum = PlayerPrefs::GetInt("gdCountry");
-  if (auto* t = gameObject()->GetComponent<Text>()) t->SetText(ReplaceLineBreakEscapes(_texts.Get(countryNum)));
+  if (auto* text = gameObject()->GetComponent<Text>()) text->SetText(WithLineBreaks(_texts.Get(countryNum)));
 }
 
 }  // namespace grumo

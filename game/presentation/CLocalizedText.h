@@ -6,20 +6,25 @@ namespace grumo {
 
 using namespace eng;
 
-// A fixed label in two languages (captions, button words): shows the entry of
-// "gdCountry" in the Text on its object and follows a language change at once.
+// Shows one of two texts on the Text of its object, by the language flag
+// "gdCountry" (0 Korean, 1 English); "\n" in the content becomes a line break.
+// Follows a language change at once, so fixed captions need no refresh list.
 class CLocalizedText : public Component {
   ENG_COMPONENT(CLocalizedText)
  public:
   LocText _texts;
-  int countryNum = -1;
+  int countryNum = -1;  // the language shown
 
-  void Start() override;
+  void Start() override { Refresh(); }
   void Update(float dt) override;
-  void LocalizedTextRefresh();
+  // Shows the text of the current language again (after a language switch).
+  void Refresh();
 
  private:
   static void Reflect(TypeBuilder<CLocalizedText>& t);
 };
+
+// Turns each two-character sequence backslash-n into a line break.
+std::string WithLineBreaks(std::string s);
 
 }  // namespace grumo

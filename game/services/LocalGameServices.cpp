@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Assets.h"
+#include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -92,7 +93,9 @@ void LocalGameServices::ReportProgress(const std::string& id, double progress) {
 
 void LocalGameServices::ShowAchievementsUI() {
   ++overlayRequests_;
-  eng::Log::Info("Achievements screen opened");
+  if (engine_.FindAny("AchievementsOverlay")) return;  // already on screen
+  auto tpl = eng::Template::Load("templates/Services/AchievementsOverlay");
+  if (tpl && eng::Instantiate(tpl.get())) eng::Log::Info("Achievements screen opened");
 }
 
 std::vector<AchievementState> LocalGameServices::Achievements() const {

@@ -7,6 +7,7 @@
 #   #> exit N              expected exit status (default 0)
 #   #> stdout TEXT         this run's stdout must contain TEXT
 #   #> stderr TEXT         this run's stderr must contain TEXT
+#   #> nostdout TEXT       this run's stdout must not contain TEXT
 #   #> corrupt-save        overwrite the save file with random bytes before this run
 set -u
 grumo=$1 script=$2 work=$3
@@ -30,11 +31,12 @@ execute() {
     fail "exit status $status, expected $want_exit"
   fi
   for t in "${want_out[@]}"; do grep -qF -- "$t" "$work/run$run.out" || { cat "$work/run$run.out"; fail "stdout lacks: $t"; }; done
+  for t in "${deny_out[@]}"; do ! grep -qF -- "$t" "$work/run$run.out" || { cat "$work/run$run.out"; fail "stdout has: $t"; }; done
   for t in "${want_err[@]}"; do grep -qF -- "$t" "$work/run$run.err" || { cat "$work/run$run.err"; fail "stderr lacks: $t"; }; done
 }
 
 start_run() {
-  run=$((run + 1)); args=""; want_exit=0; want_out=(); want_err=(); corrupt=0
+  run=$((run + 1)); args=""; want_exit=0; want_out=(); deny_out=(); want_err=(); corrupt=0
   : > "$work/run$run.script"
 }
 
@@ -45,6 +47,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "#> args "*) args="${line#\#> args }"; printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> exit "*) want_exit="${line#\#> exit }"; printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> stdout "*) want_out+=("${line#\#> stdout }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> nostdout "*) deny_out+=("${line#\#> nostdout }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> stderr "*) want_err+=("${line#\#> stderr }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> corrupt-save"*) corrupt=1; printf '%s\n' "$line" >> "$work/run$run.script" ;;
     *) printf '%s\n' "$line" >> "$work/run$run.script" ;;
