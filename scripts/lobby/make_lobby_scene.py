@@ -210,16 +210,16 @@ def ok_button(y, calls, ko="확인", en="OK", x=0, sprite="UI/Button_Green", w=2
 def trip_row(c):
     i = c - 1
     unlock = [
-        text_button("StartButton", 100, -40, 220, 84, "UI/Button_Green",
+        text_button("StartButton", 112, -40, 196, 84, "UI/Button_Green",
                     [call("TripStartButtonClick", c), call("TripDesPosOn", c, target="Map/Destinations"),
                      call("TripPrefabCreate"), call("CloseWindow", "trip")], "", f"Stage {c}-1", 30),
-        text_button("StartButtonGray", 100, -40, 220, 84, "UI/Button_Gray", [call("ButtonSound2")], "",
+        text_button("StartButtonGray", 112, -40, 196, 84, "UI/Button_Gray", [call("ButtonSound2")], "",
                     f"Stage {c}-1", 30, active=False, color="#f4f0f2"),
     ]
     # Rows below the newest are cleared through, so their gauges read full; the
     # last chapter has none (nothing to unlock after it).
     if c < CHAPTERS:
-        unlock.append(gauge("Gauge", -95, -42, 180, 36, "UI/Gauge_Fill_Yellow", 1.0, "100.0%", 22))
+        unlock.append(gauge("Gauge", -100, -42, 190, 36, "UI/Gauge_Fill_Green", 1.0, "100.0%", 22))
     lock = [
         ui("LockIcon", -160, -38, 56, 56, [img("Icon/Icon_Lock")]),
         ui("Mission", -40, -38, 200, 80, [text(MISSION[1], 19, SOFT, False, "MiddleLeft")]),
@@ -291,7 +291,7 @@ def tool_window():
         ui("Icon", -165, 10, 96, 96, [img("Icon/Icon_ToolBox", preserveAspect=True)]),
         label("Caption", -20, 40, 200, 40, "도구 상자", "Tool Box", 26, DARK, True, "MiddleLeft"),
         ui("Count", -20, 2, 200, 36, [text("Today 5 / 5", 24, SOFT, True, "MiddleLeft")]),
-        ui("Clock", -100, -38, 36, 36, [img("Icon/Icon_Clock", preserveAspect=True)]),
+        ui("Clock", -115, -38, 32, 32, [img("Icon/Icon_Clock", preserveAspect=True)]),
         ui("OpenTime", -20, -38, 130, 36, [text("0:0", 24, SOFT, True, "MiddleLeft")]),
         button("ToolBoxButton", 140, 0, 130, 110, "UI/Button_Green", [call("ButtonSound1")],
                [ui("Video", 0, 6, 72, 72, [img("Icon/Icon_Video", preserveAspect=True)])], active=False),
@@ -420,9 +420,9 @@ def option_window():
         row("BgmRow", 50, "배경음악", "Music", "Icon/Icon_Music_On", "Icon/Icon_Music_Off"),
         ui("LanguageRow", 0, -70, 480, 110, [img("UI/Panel")], [
             label("Caption", -150, 0, 150, 50, "언어", "Language", 28, DARK, True, "MiddleLeft"),
-            text_button("KoreanButton", 40, 0, 150, 80, "UI/Button_Blue", [call("ButtonSound1")], "한국어", "한국어",
+            text_button("KoreanButton", 30, 0, 140, 80, "UI/Button_Blue", [call("ButtonSound1")], "한국어", "한국어",
                         26),
-            text_button("EnglishButton", 180, 0, 150, 80, "UI/Button_Blue", [call("ButtonSound1")], "English",
+            text_button("EnglishButton", 170, 0, 140, 80, "UI/Button_Blue", [call("ButtonSound1")], "English",
                         "English", 26),
         ]),
         text_button("CreditButton", -125, -190, 230, 80, "UI/Button_Yellow", [call("OpenWindow", "credit")],
