@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 void CommandContext::Print(const std::string& line) const { driver.Print(line); }
@@ -92,6 +94,8 @@ int ScriptDriver::Run(std::istream& in, bool interactive) {
     ++lineNo;
     try {
       if (!RunLine(line)) break;
+      // The game itself asked to quit (its quit button): the script ends there.
+      if (host_.engine().quitRequested()) break;
     } catch (const ScriptError& e) {
       std::cout.flush();
       std::cerr << "script:" << lineNo << ": " << e.what() << std::endl;

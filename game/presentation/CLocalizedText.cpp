@@ -8,7 +8,9 @@ namespace grumo {
 ENG_REGISTER(CLocalizedText)
 
 void CLocalizedText::Reflect(TypeBuilder<CLocalizedText>& t) {
-  t.field("_texts", &CLocalizedText::_texts).op("Refresh", &CLocalizedText::Refresh);
+  t.field("_texts", &CLocalizedText::_texts)
+      .field("countryNum", &CLocalizedText::countryNum)
+      .op("Refresh", &CLocalizedText::Refresh);
 }
 
 std::string WithLineBreaks(std::string s) {
@@ -16,9 +18,13 @@ std::string WithLineBreaks(std::string s) {
   return s;
 }
 
+void CLocalizedText::Update(float) {
+  if (PlayerPrefs::GetInt("gdCountry") != countryNum) Refresh();
+}
+
 void CLocalizedText::Refresh() {
-  if (auto* text = gameObject()->GetComponent<Text>())
-    text->SetText(WithLineBreaks(_texts.Get(PlayerPrefs::GetInt("gdCountry"))));
+  countryNum = PlayerPrefs::GetInt("gdCountry");
+  if (auto* text = gameObject()->GetComponent<Text>()) text->SetText(WithLineBreaks(_texts.Get(countryNum)));
 }
 
 }  // namespace grumo

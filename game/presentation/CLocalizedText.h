@@ -8,11 +8,15 @@ using namespace eng;
 
 // Shows one of two texts on the Text of its object, by the language flag
 // "gdCountry" (0 Korean, 1 English); "\n" in the content becomes a line break.
+// Follows a language change at once, so fixed captions need no refresh list.
 class CLocalizedText : public Component {
   ENG_COMPONENT(CLocalizedText)
  public:
   LocText _texts;
+  int countryNum = -1;  // the language shown
+
   void Start() override { Refresh(); }
+  void Update(float dt) override;
   // Shows the text of the current language again (after a language switch).
   void Refresh();
 

@@ -1,0 +1,9 @@
+#include "game/presentation/CCredit.h"
+
+namespace grumo {
+
+ENG_REGISTER(CCredit)
+
+void CCredit::OnPointerUp(const PointerEvent&) { gameObject()->SetActive(false); }
+
+}  // namespace grumo
