@@ -4,18 +4,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveKeys.h"
+#include "game/presentation/CLocalizedText.h"
 
 namespace grumo {
 
 ENG_REGISTER(CTutorialThrow)
-
-namespace {
-// Content writes line breaks as the two characters backslash and n.
-std::string WithLineBreaks(std::string s) {
-  for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
-  return s;
-}
-}  // namespace
 
 void CTutorialThrow::Reflect(TypeBuilder<CTutorialThrow>& t) {
   t.field("_tutorialTitles", &CTutorialThrow::_tutorialTitles)

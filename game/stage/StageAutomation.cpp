@@ -37,6 +37,7 @@ std::string StageLine(Engine&) {
 std::string AimAt(Engine& e, float worldX) {
   CGameManager* gm = CGameManager::InstanceOrNull();
   if (!gm) return "no stage in this scene";
+  if (!gm->started()) return "the stage has not started yet (run a frame after load)";
   GameObject* area = gm->_shotTouchArea.get();
   if (!area || !area->activeInHierarchy()) return "no tool is loaded (the shot touch area is inactive)";
   Camera* cam = Camera::main();

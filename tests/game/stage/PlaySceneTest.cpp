@@ -68,7 +68,7 @@ class PlayScene : public ::testing::Test, public AutomationHost {
   std::string out, err;
 };
 
-TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsField) {
+TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsFieldWithAClip) {
   ASSERT_EQ(Run("pref set Chapter 1\nload Play\nframes 1\n"), 0) << err;
   EXPECT_EQ(ContentErrors(), std::vector<std::string>{});
   CGameSoundManager* sm = CGameSoundManager::Instance();
@@ -81,6 +81,7 @@ TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsField) {
     auto* src = dynamic_cast<AudioSource*>(ObjectRegistry::Get(ref->id));
     ASSERT_TRUE(src) << f.name;
     EXPECT_EQ(src->gameObject()->name, f.name);
+    EXPECT_FALSE(src->clip().empty()) << f.name;
     ++sources;
   }
   EXPECT_EQ(sources, 32);
