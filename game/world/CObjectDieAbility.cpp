@@ -23,7 +23,10 @@ void CObjectDieAbility::Reflect(TypeBuilder<CObjectDieAbility>& t) {
       .field("colliders", &CObjectDieAbility::colliders)
       .field("changeSmallSize", &CObjectDieAbility::changeSmallSize)
       .field("changeBigSize", &CObjectDieAbility::changeBigSize)
-      .op("AbilityOn", &CObjectDieAbility::AbilityOn);
+      .op("AbilityOn", &CObjectDieAbility::AbilityOn)
+      .op("ObjectDestroyEffect", &CObjectDieAbility::ObjectDestroyEffect)
+      .op("ChangeScaleTrigger", &CObjectDieAbility::ChangeScaleTrigger)
+      .op("HealGrumoTrigger", &CObjectDieAbility::HealGrumoTrigger);
 }
 
 void CObjectDieAbility::AbilityOn() {
