@@ -74,6 +74,21 @@ StageFixture::StageFixture() {
       WriteFile("resources/Stage/Chapter3/RandomStage" + std::to_string(r) + ".json",
                 Stage("Chapter3RandomStage" + std::to_string(r), 2));
     WriteFile("templates/Test/TestStage.json", Stage("TestStage", 1));
+    // A splitting tool (index 8) counting two pieces, and a piece of it.
+    WriteFile("templates/Test/Splitter.json", R"({"name": "Splitter", "tag": "Bullet", "components": [
+      {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
+      {"type": "CBulletCommon", "_toolIndex": 8, "_throwPower": 5, "_destroyTime": 100, "_turnEndReadyTime": 50,
+       "_trajectoryPrefab": "templates/Test/Dot"},
+      {"type": "CBulletLevelSubBullet", "_toolIndex": 8, "_subBulletCounts": [2, 2, 2, 2, 2, 2, 2, 2, 2, 2]},
+      {"type": "CBulletMain"}, {"type": "CBulletPos"}]})");
+    WriteFile("templates/Test/Piece.json", R"({"name": "Piece", "tag": "Bullet", "components": [
+      {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.1},
+      {"type": "CBulletCommon", "_toolIndex": 8, "_subBullet": true, "_destroyTime": 100, "_turnEndReadyTime": 50}]})");
+    WriteFile("templates/Test/Marker.json", R"({"name": "Marker", "tag": "Bullet", "components": [
+      {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
+      {"type": "CBulletCommon", "_toolIndex": 13, "_throwPower": 5, "_destroyTime": 100, "_turnEndReadyTime": 50,
+       "_trajectoryPrefab": "templates/Test/Dot"}, {"type": "CBulletPos"}]})");
+    WriteFile("templates/Test/Mark.json", R"({"name": "Mark", "tag": "TargetMark"})");
   }
   Assets::SetRoot(root_);
   Template::ClearCache();

@@ -138,6 +138,39 @@ TEST_F(TurnLoop, TurnEndButtonRemovesTheToolAndOffersTheNext) {
   EXPECT_TRUE(area->activeSelf());
 }
 
+// The turn-end button by tool: a split tool loses its pieces and goes with the
+// last of them; a marking tool goes at once and takes its marks along.
+TEST_F(TurnLoop, TurnEndEndsEachKindOfToolItsWay) {
+  struct Case {
+    const char* tool;
+    const char* sub;
+    int subs;
+  };
+  for (const Case& c : {Case{"templates/Test/Splitter", "templates/Test/Piece", 2},
+                        Case{"templates/Test/Splitter", nullptr, 0},
+                        Case{"templates/Test/Marker", "templates/Test/Mark", 3}}) {
+    CGameManager* gm = Start([&](CGameManager& g) { g._firstCardBullet = {c.tool, Template::Load(c.tool)}; });
+    GameObject* tool = Throw();
+    ASSERT_TRUE(tool) << c.tool;
+    std::vector<GameObject*> subs;
+    for (int i = 0; i < c.subs; ++i) {
+      subs.push_back(Instantiate(Template::Load(c.sub).get(), {static_cast<float>(i), 2}));
+      gm->subBullets.emplace_back(subs.back());
+    }
+    Frames(1);
+    gm->TurnEnd();
+    Frames(1);
+    EXPECT_TRUE(gm->subBullets.empty()) << c.tool;
+    for (GameObject* s : subs) EXPECT_FALSE(Handle<GameObject>(s).get()) << c.tool << " keeps a secondary object";
+    EXPECT_EQ(gm->savedBullet.get(), nullptr) << c.tool << " " << c.subs;
+    EXPECT_TRUE(area->activeSelf()) << c.tool << ": the next tool is offered";
+    EXPECT_EQ(gm->_maxShotCount, 2);
+    for (GameObject* g : e.Roots())
+      if (g->name == "GameManager" || g->name.rfind("Chapter1", 0) == 0) e.Destroy(g);
+    Frames(1);
+  }
+}
+
 struct HeartCase {
   int hearts;
   bool testMode, usable;
