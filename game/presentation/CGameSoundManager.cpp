@@ -9,6 +9,7 @@ ENG_REGISTER(CGameSoundManager)
 
 void CGameSoundManager::Reflect(TypeBuilder<CGameSoundManager>& t) {
   t.field("soundOnOff", &CGameSoundManager::soundOnOff)
+      .property("_instance", [](const CGameSoundManager&) { return InstanceOrNull(); })
       .field("stoneBoom", &CGameSoundManager::stoneBoom)
       .field("stoneHit", &CGameSoundManager::stoneHit)
       .field("ballBoom", &CGameSoundManager::ballBoom)

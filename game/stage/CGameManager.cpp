@@ -81,6 +81,7 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
       .field("stageFailed", &CGameManager::stageFailed)
       .field("stagePath", &CGameManager::stagePath)
       .property("state", [](const CGameManager& g) { return g.StateName(); })
+      .property("_instance", [](const CGameManager&) { return InstanceOrNull(); })
       .op("LoadBullet", &CGameManager::LoadBullet)
       .op("SetLoadedBulletThrowPower", &CGameManager::SetLoadedBulletThrowPower)
       .op("ShotTouchAreaOn", &CGameManager::ShotTouchAreaOn)

@@ -46,7 +46,7 @@ class SoundManagers : public ::testing::Test {
     go->MarkBuilding();
     auto* sm = static_cast<CGameSoundManager*>(go->AddComponentDeferred(std::make_unique<CGameSoundManager>()));
     for (const FieldInfo& f : CGameSoundManager::StaticType().fields) {
-      if (f.name == "soundOnOff") continue;
+      if (f.name == "soundOnOff" || f.name == "_instance") continue;
       GameObject* child = e.CreateObject(f.name, go);
       child->MarkBuilding();
       auto* src = static_cast<AudioSource*>(child->AddComponentDeferred(std::make_unique<AudioSource>()));

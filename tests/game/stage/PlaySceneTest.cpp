@@ -75,7 +75,7 @@ TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsFieldWithAClip) {
   ASSERT_TRUE(sm);
   int sources = 0;
   for (const FieldInfo& f : CGameSoundManager::StaticType().fields) {
-    if (f.name == "soundOnOff") continue;
+    if (f.name == "soundOnOff" || f.name == "_instance") continue;
     auto ref = f.get(*sm).As<ObjectRefValue>();
     ASSERT_TRUE(ref) << f.name;
     auto* src = dynamic_cast<AudioSource*>(ObjectRegistry::Get(ref->id));
