@@ -22,6 +22,12 @@ bool ToolAlive(const CGameManager& gm) {
   return shot && shot->lastShot.get();
 }
 
+// A scene loaded in the last frame starts in the next: run it so the first
+// tool is loaded.
+void StartStage(CommandContext& c) {
+  if (CGameManager* gm = CGameManager::InstanceOrNull(); gm && !gm->started()) c.Frames(1);
+}
+
 }  // namespace
 
 std::string StageLine(Engine&) {
@@ -70,6 +76,7 @@ void RegisterStageCommands() {
   });
   ScriptDriver::Register("aim", [](CommandContext& c) {
     c.Expect(1, 1, "aim X");
+    StartStage(c);
     if (std::string err = AimAt(c.engine(), c.ArgFloat(1)); !err.empty()) throw ScriptError(err);
   });
   // `release` alone lets go where the pointer is; `release X Y` is the UI layer's.
@@ -83,6 +90,7 @@ void RegisterStageCommands() {
   });
   ScriptDriver::Register("throw", [](CommandContext& c) {
     c.Expect(1, 1, "throw X");
+    StartStage(c);
     if (std::string err = AimAt(c.engine(), c.ArgFloat(1)); !err.empty()) throw ScriptError(err);
     c.Frames(1);
     if (std::string err = ReleaseAim(c.engine()); !err.empty()) throw ScriptError(err);
