@@ -117,7 +117,7 @@ TEST_F(WorldContentTest, EveryChapterOneStageHoldsGrumosThatDropWithinTheWindowS
     CheckTree(root, s);
     auto grumos = engine->FindGameObjectsWithTag("Grumo");
     EXPECT_GE(grumos.size(), 1u);
-    EXPECT_LE(grumos.size(), 6u) << "no more dropping Grumos than the end windows have slots";
+    EXPECT_LE(grumos.size(), 5u) << "no more dropping Grumos than the end windows have slots";
     for (GameObject* g : grumos) {
       Vec2 p = g->transform().position();
       EXPECT_GT(p.x, -2.8f);
