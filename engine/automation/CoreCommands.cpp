@@ -32,9 +32,10 @@ void Frames(CommandContext& c) {
 
 void Load(CommandContext& c) {
   c.Expect(1, 1, "load NAME");
-  c.engine().LoadScene(c.Arg(1));
+  // Between frames is where the game's own end-of-frame load happens; the
+  // frame that follows is the new scene's first.
+  if (!c.engine().LoadSceneNow(c.Arg(1))) throw ScriptError("scene '" + c.Arg(1) + "' did not load (see log)");
   c.Frames(1);
-  if (c.engine().sceneName() != c.Arg(1)) throw ScriptError("scene '" + c.Arg(1) + "' did not load");
 }
 
 void Get(CommandContext& c) {
