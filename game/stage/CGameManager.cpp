@@ -12,6 +12,7 @@
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
 #include "game/presentation/CGameSoundManager.h"
+#include "game/stage/CCardManager.h"
 #include "game/stage/CInputShot.h"
 #include "game/stage/CInputShotTrigger.h"
 #include "game/stage/TemplateFields.h"
@@ -172,7 +173,7 @@ void CGameManager::Start() {
     if (CardsAvailable()) {
       setCard = true;
     } else {
-      Log::Info("No tool cards in this scene: the first tool is loaded every turn (openTools " +
+      Log::Info("No tool cards to deal in this scene: the first tool is loaded every turn (openTools " +
                 std::to_string(openTools) + ")");
     }
   }
@@ -186,17 +187,29 @@ void CGameManager::OnDestroy() {
 
 // --- cards -----------------------------------------------------------------------------
 
-bool CGameManager::CardsAvailable() const { return false; }
+bool CGameManager::CardsAvailable() const {
+  CCardManager* cm = CCardManager::InstanceOrNull();
+  return cm && !cm->cardPoints.empty();
+}
 
 void CGameManager::CardSpawn() {
-  // Without a card manager nothing is dealt; SelectBullet loads the first tool instead.
+  if (CCardManager* cm = CCardManager::Instance()) cm->CardSpawn();
 }
 
 void CGameManager::AllCardDelete() {
+  if (CCardManager* cm = CCardManager::InstanceOrNull()) {
+    cm->AllCardDelete();
+    return;
+  }
   for (GameObject* card : gameObject()->engine().FindGameObjectsWithTag("Card")) Destroy(card);
 }
 
-TemplateRef CGameManager::FirstCardBullet() const { return _firstCardBullet; }
+// The tool of the first card (the stone); scenes without cards name it themselves.
+TemplateRef CGameManager::FirstCardBullet() const {
+  if (CCardManager* cm = CCardManager::InstanceOrNull(); cm && !cm->_allCards.empty())
+    return CCardManager::ToolOfCard(cm->_allCards[0]);
+  return _firstCardBullet;
+}
 
 void CGameManager::SelectBullet(bool withCards) {
   if (withCards && CardsAvailable()) {

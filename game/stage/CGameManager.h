@@ -68,8 +68,8 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   std::vector<Handle<GameObject>> subBullets;
   bool cardExist = false;
 
-  // The tool loaded when no cards are dealt. Stands in for the first card
-  // template's tool until the card manager is part of the scene.
+  // The tool loaded without cards in a scene that has no card manager; with
+  // one, the first card's tool is loaded.
   TemplateRef _firstCardBullet;
 
   // Outcome of this scene's stage (read by automation and the end windows).
@@ -110,11 +110,10 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   // Tool index of the loaded tool while one waits to be thrown, else 0.
   int LoadedToolIndex() const;
 
-  // The card manager's part of a turn: deal a hand, and remove every card on
-  // show. Until the card manager is part of the scene no hand is dealt.
+  // The card manager's part of a turn: deal a hand, and remove every card on show.
   void CardSpawn();
   void AllCardDelete();
-  // True when tools can be offered as cards in this scene.
+  // True when the scene has a card manager with spawn points for a hand.
   bool CardsAvailable() const;
 
   // Resource path of the stage a chapter plays next: its regular stage n =

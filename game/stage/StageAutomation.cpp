@@ -1,5 +1,8 @@
 #include "game/stage/StageAutomation.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
+#include "game/stage/CCardManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
 
@@ -21,6 +25,35 @@ bool ToolAlive(const CGameManager& gm) {
   CInputShot* shot = gm._inputShot.get();
   return shot && shot->lastShot.get();
 }
+
+// The scripted finger of `aim X` stays on world x = X: the stage camera widens
+// while the player aims, which would carry a still finger outward. After each
+// physics step (the camera moves in it) the finger is put back over X.
+class AimHold : public Subsystem {
+ public:
+  explicit AimHold(Engine& e) : engine_(e) {}
+  void Hold(float worldX) { x_ = worldX; }
+  void PhysicsStep(float) override { Follow(); }
+  void BeforeSceneChange() override { x_.reset(); }
+
+ private:
+  void Follow() {
+    if (!x_) return;
+    CGameManager* gm = CGameManager::InstanceOrNull();
+    UiSystem* ui = engine_.GetSubsystem<UiSystem>();
+    Camera* cam = Camera::main();
+    GameObject* area = gm ? gm->_shotTouchArea.get() : nullptr;
+    // The aim ended (released, or the press went away): stop following.
+    if (!ui || !cam || !area || !ui->pointerDown() || ui->pressedObject() != area) {
+      x_.reset();
+      return;
+    }
+    Vec2 pointer = cam->ScreenToWorld(ui->pointerPosition());
+    if (std::fabs(pointer.x - *x_) > 1e-5f) ui->DragWorld({*x_, pointer.y});
+  }
+  Engine& engine_;
+  std::optional<float> x_;
+};
 
 // A scene loaded in the last frame starts in the next: run it so the first
 // tool is loaded.
@@ -62,10 +95,47 @@ std::string AimAt(Engine& e, float worldX) {
   }
   Vec2 pointer = cam->ScreenToWorld(ui.pointerPosition());
   ui.DragWorld({worldX, pointer.y});
+  e.EnsureSubsystem<AimHold>().Hold(worldX);
   return "";
 }
 
 std::string ReleaseAim(Engine& e) { return uiauto::ReleaseHere(e); }
+
+GameObject* CardOnShow(int i) {
+  CCardManager* cm = CCardManager::InstanceOrNull();
+  if (!cm || i < 1) return nullptr;
+  int n = 0;
+  for (auto& h : cm->dealtCards)
+    if (GameObject* card = h.get(); card && !card->isDestroying() && ++n == i) return card;
+  return nullptr;
+}
+
+std::vector<std::string> CardLines(Engine&) {
+  std::vector<std::string> lines;
+  for (int i = 1;; ++i) {
+    GameObject* card = CardOnShow(i);
+    if (!card) break;
+    lines.push_back("card " + std::to_string(i) + " tool=" + std::to_string(CCardManager::ToolIndexOf(card)));
+  }
+  lines.push_back("cards " + std::to_string(lines.size()));
+  return lines;
+}
+
+std::string PressCard(Engine& e, int i) {
+  if (!CCardManager::InstanceOrNull()) return "no card manager in this scene";
+  GameObject* card = CardOnShow(i);
+  if (!card) return "no card " + std::to_string(i) + " on show (see `cards`)";
+  std::optional<Vec2> at = uiauto::TapPoint(e, card);
+  if (!at) return "card " + std::to_string(i) + " has no place on the screen";
+  UiSystem& ui = e.EnsureSubsystem<UiSystem>();
+  ui.Press(*at);
+  if (ui.pressedObject() != card) {
+    GameObject* got = ui.pressedObject();
+    ui.Release(0);
+    return "the press on card " + std::to_string(i) + " went to " + (got ? got->Path() : std::string("nothing"));
+  }
+  return "";
+}
 
 void RegisterStageCommands() {
   ScriptDriver::Register("stage", [](CommandContext& c) {
@@ -94,6 +164,18 @@ void RegisterStageCommands() {
     if (std::string err = AimAt(c.engine(), c.ArgFloat(1)); !err.empty()) throw ScriptError(err);
     c.Frames(1);
     if (std::string err = ReleaseAim(c.engine()); !err.empty()) throw ScriptError(err);
+  });
+  ScriptDriver::Register("cards", [](CommandContext& c) {
+    c.Expect(0, 0, "cards");
+    StartStage(c);
+    for (const std::string& line : CardLines(c.engine())) c.Print(line);
+  });
+  ScriptDriver::Register("pick", [](CommandContext& c) {
+    c.Expect(1, 1, "pick I");
+    StartStage(c);
+    if (std::string err = PressCard(c.engine(), c.ArgInt(1)); !err.empty()) throw ScriptError(err);
+    c.Frames(1);
+    if (std::string err = uiauto::ReleaseHere(c.engine()); !err.empty()) throw ScriptError(err);
   });
 }
 

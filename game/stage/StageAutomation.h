@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
+class GameObject;
 }
 
 namespace grumo {
@@ -17,8 +19,19 @@ std::string AimAt(eng::Engine& e, float worldX);
 // release: lets the pointer go where it is.
 std::string ReleaseAim(eng::Engine& e);
 
+// cards: "card I tool=T" for each card on show (I from 1, in spawn-point
+// order, the picked one included while it plays out), then "cards N".
+std::vector<std::string> CardLines(eng::Engine& e);
+// The card printed as I by CardLines (null when there is none).
+eng::GameObject* CardOnShow(int i);
+// pick I, first half: press on card I. "" on success, else why it could not.
+// The caller runs a frame, then releases where the pointer is.
+std::string PressCard(eng::Engine& e, int i);
+
 // Registers `stage`, `aim X`, `release` (no coordinates; with X Y it falls back
-// to the UI layer's release) and `throw X` with the script driver. Also done
+// to the UI layer's release), `throw X`, `cards` and `pick I` with the script
+// driver. While `aim X` holds the press, the finger follows the stage camera
+// so that it stays on world x = X as the view widens. Also done
 // once when the program starts; calling it again is harmless.
 void RegisterStageCommands();
 

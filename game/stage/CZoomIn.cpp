@@ -1,0 +1,30 @@
+#include "game/stage/CZoomIn.h"
+
+#include <algorithm>
+
+#include "game/stage/CCameraZoom.h"
+
+namespace grumo {
+
+ENG_REGISTER(CZoomIn)
+
+void CZoomIn::Reflect(TypeBuilder<CZoomIn>& t) {
+  t.field("_zoomSpeed", &CZoomIn::_zoomSpeed)
+      .field("_minCameraSize", &CZoomIn::_minCameraSize)
+      .field("_buttonClick", &CZoomIn::_buttonClick)
+      .op("ZoomIn", &CZoomIn::ZoomIn);
+}
+
+void CZoomIn::Update(float) { ZoomIn(_buttonClick); }
+
+void CZoomIn::OnPointerDown(const PointerEvent&) { _buttonClick = true; }
+void CZoomIn::OnPointerUp(const PointerEvent&) { _buttonClick = false; }
+void CZoomIn::OnDisable() { _buttonClick = false; }
+
+// A step per frame, whatever the frame time.
+void CZoomIn::ZoomIn(bool buttonClick) {
+  if (!buttonClick) return;
+  if (Camera* cam = CCameraZoom::StageCamera()) CCameraZoom::SetGroundedSize(*cam, std::max(cam->size() - _zoomSpeed, _minCameraSize));
+}
+
+}  // namespace grumo
