@@ -1,6 +1,7 @@
 #include "game/stage/CCameraZoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/RefTraits.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@ namespace {
 // A tool is followed from this height up; each unit above it raises the centre by half a unit.
 constexpr float kFollowStart = 1.5f;
 constexpr float kMaxCentre = 5.0f;
+// A hundredth of a screen pixel at rest.
+constexpr float kSettled = 1e-4f;
 }  // namespace
 
 void CCameraZoom::Reflect(TypeBuilder<CCameraZoom>& t) {
@@ -101,7 +104,18 @@ void CCameraZoom::CameraViewChange(float posY) {
   EaseToward(cameraTargetPos, changePosY + kRestSize, _smoonthValue * Time::deltaTime);
 }
 
-void CCameraZoom::ZoomInitialize() { EaseToward(initPos, kRestSize, _initSmoonthValue * Time::deltaTime); }
+void CCameraZoom::ZoomInitialize() {
+  EaseToward(initPos, kRestSize, _initSmoonthValue * Time::deltaTime);
+  // The easing only ever gets closer; settle on rest once the rest is far below a pixel.
+  Camera* cam = camera();
+  Transform& tr = *transform();
+  if (cam && std::fabs(cam->size() - kRestSize) < kSettled && Vec2::Distance(tr.position(), initPos.xy()) < kSettled &&
+      std::fabs(tr.localZ() - initPos.z) < kSettled) {
+    cam->SetSize(kRestSize);
+    tr.SetPosition(initPos.xy());
+    tr.SetLocalZ(initPos.z);
+  }
+}
 
 void CCameraZoom::ZoomOut() {
   Camera* cam = camera();

@@ -141,10 +141,10 @@ TEST_F(CameraZoom, ViewEasesBackToRestAfterTheTool) {
     ASSERT_NEAR(Size() - Pos().y, 5, 1e-3);
     last = Size();
   }
-  EXPECT_NEAR(Size(), 5, 1e-3);
-  EXPECT_NEAR(Pos().y, 0, 1e-3);
-  EXPECT_EQ(Pos().x, 0);
-  EXPECT_FLOAT_EQ(camera->transform().localZ(), -10);
+  // Settled exactly on rest, not forever a little above it.
+  EXPECT_EQ(Size(), 5);
+  EXPECT_EQ(Pos(), (Vec2{0, 0}));
+  EXPECT_EQ(camera->transform().localZ(), -10);
 }
 
 // A moving Grumo is followed (the highest one), but not in the stage's first two seconds.
