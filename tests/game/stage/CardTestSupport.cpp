@@ -59,6 +59,9 @@ CGameManager* CardStageFixture::StartStage(int openTools, const std::vector<int>
   Template::ClearCache();
   PlayerPrefs::SetInt("gdOpenTools", openTools);
 
+  // The stage controller comes first in scene order: only the execution
+  // order lets the card manager choose its spawn points before the first deal.
+  CGameManager* gm = BuildManager();
   GameObject* go = e.CreateObject("CardManager");
   go->MarkBuilding();
   cm = static_cast<CCardManager*>(go->AddComponentDeferred(std::make_unique<CCardManager>()));
@@ -70,7 +73,6 @@ CGameManager* CardStageFixture::StartStage(int openTools, const std::vector<int>
   for (float x : {-1.0f, 1.0f}) cm->_card2Points.emplace_back(Point(e, "Two", go, {x, kSpawnY}));
   for (float x : {-1.8f, 0.0f, 1.8f}) cm->_card3Points.emplace_back(Point(e, "Three", go, {x, kSpawnY}));
   e.FinishBuild(go);
-  CGameManager* gm = BuildManager();
   Frames(1);
   return gm;
 }
