@@ -72,16 +72,19 @@ void CCardManager::SetMyCard() {
   myCards.assign(_allCards.begin(), _allCards.begin() + static_cast<std::ptrdiff_t>(n));
   // A card whose tool has not been made yet cannot be played: leave it out.
   std::string missing;
+  int unbuilt = 0;
   std::erase_if(myCards, [&](const TemplateRef& card) {
     if (!ToolOfCard(card).empty()) return false;
     auto at = std::find(_allCards.begin(), _allCards.end(), card);
     missing += (missing.empty() ? "" : ", ") + std::to_string(at - _allCards.begin() + 1);
+    ++unbuilt;
     return true;
   });
-  if (!missing.empty() && !unbuiltToolsLogged_) {
+  if (unbuilt > 0 && !unbuiltToolsLogged_) {
     unbuiltToolsLogged_ = true;
-    Log::Info("Cards of tools " + missing + " stand for no tool yet; dealing from the " +
-              std::to_string(myCards.size()) + " built tools of the " + std::to_string(n) + " open");
+    Log::Info(std::string(unbuilt == 1 ? "The card of tool " : "The cards of tools ") + missing +
+              " stand for no tool yet; dealing from the " + std::to_string(myCards.size()) + " built of the " +
+              std::to_string(n) + " open tools");
   }
 }
 

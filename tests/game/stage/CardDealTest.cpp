@@ -107,7 +107,7 @@ TEST_F(CardDeal, CardsOfUnbuiltToolsAreLeftOut) {
     for (int t : DealAndClear()) dealt.insert(t);
   EXPECT_EQ(dealt, (std::set<int>{1, 2, 5}));
   int lines = 0;
-  for (const auto& l : Log::History()) lines += l.find("Cards of tools 3, 4 stand for no tool yet") == 0;
+  for (const auto& l : Log::History()) lines += l == "The cards of tools 3, 4 stand for no tool yet; dealing from the 3 built of the 5 open tools";
   EXPECT_EQ(lines, 1);
 }
 
