@@ -1,5 +1,7 @@
 #include "game/tools/CBulletCommon.h"
 
+#include "game/world/ScaleStep.h"
+
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -117,16 +119,7 @@ void CBulletCommon::ChangeScaleOn(float size) {
 }
 
 void CBulletCommon::FixedUpdate(float) {
-  bool changed = false;
-  if (changeSmaller && currentScale > changeScale) {
-    currentScale -= 0.01f;
-    changed = true;
-  }
-  if (changeBigger && currentScale < changeScale) {
-    currentScale += 0.005f;
-    changed = true;
-  }
-  if (!changed) return;
+  if (!StepScale(changeSmaller, changeBigger, changeScale, currentScale)) return;
   currentScaleVector = {currentScale, currentScale, 0};
   transform()->SetLocalScale({currentScale, currentScale});
 }

@@ -1,5 +1,7 @@
 #include "game/world/CGrumoScale.h"
 
+#include "game/world/ScaleStep.h"
+
 namespace grumo {
 
 ENG_REGISTER(CGrumoScale)
@@ -21,18 +23,7 @@ void CGrumoScale::ChangeScaleOn(float size) {
 }
 
 void CGrumoScale::Update(float) {
-  // Fixed steps per frame: the test comes first, so the last step may pass
-  // the target by up to one step.
-  bool changed = false;
-  if (changeSmaller && currentScale > changeScale) {
-    currentScale -= 0.01f;
-    changed = true;
-  }
-  if (changeBigger && currentScale < changeScale) {
-    currentScale += 0.005f;
-    changed = true;
-  }
-  if (!changed) return;
+  if (!StepScale(changeSmaller, changeBigger, changeScale, currentScale)) return;
   currentScaleVector = {currentScale, currentScale, 0};
   transform()->SetLocalScale({currentScale, currentScale});
 }

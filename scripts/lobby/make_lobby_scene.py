@@ -592,9 +592,10 @@ def manager():
 
 
 def sound_manager():
-    # The music manager (mutes and unmutes with the music switch) sits here with
-    # its two sources once it lands; the lobby music starts with the scene.
-    return node("LobbySoundManager", None, [
+    # The music manager mutes and unmutes with the music switch; the lobby
+    # music itself starts with the scene.
+    return node("LobbySoundManager", [{"type": "CLobbySoundManager", "bgmLobby": "LobbySoundManager/bgmLobby",
+                                       "bgmEnd": "LobbySoundManager/bgmEnd"}], [
         audio("bgmLobby", "bgmLobby", loop=True, play=True), audio("bgmEnd", "bgmEnd", loop=True)])
 
 

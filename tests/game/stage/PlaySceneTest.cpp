@@ -76,7 +76,8 @@ TEST_F(PlayScene, LoadsCleanlyWithEverySoundSourceNamedAfterItsFieldWithAClip) {
   int sources = 0;
   for (const FieldInfo& f : CGameSoundManager::StaticType().fields) {
     if (f.name == "soundOnOff" || f.name == "_instance") continue;
-    auto ref = f.get(*sm).As<ObjectRefValue>();
+    Value value = f.get(*sm);
+    auto ref = value.As<ObjectRefValue>();
     ASSERT_TRUE(ref) << f.name;
     auto* src = dynamic_cast<AudioSource*>(ObjectRegistry::Get(ref->id));
     ASSERT_TRUE(src) << f.name;

@@ -152,16 +152,16 @@ TEST_F(TurnLoop, TurnEndEndsEachKindOfToolItsWay) {
     CGameManager* gm = Start([&](CGameManager& g) { g._firstCardBullet = {c.tool, Template::Load(c.tool)}; });
     GameObject* tool = Throw();
     ASSERT_TRUE(tool) << c.tool;
-    std::vector<GameObject*> subs;
+    std::vector<Handle<GameObject>> subs;
     for (int i = 0; i < c.subs; ++i) {
-      subs.push_back(Instantiate(Template::Load(c.sub).get(), {static_cast<float>(i), 2}));
-      gm->subBullets.emplace_back(subs.back());
+      subs.emplace_back(Instantiate(Template::Load(c.sub).get(), {static_cast<float>(i), 2}));
+      gm->subBullets.push_back(subs.back());
     }
     Frames(1);
     gm->TurnEnd();
     Frames(1);
     EXPECT_TRUE(gm->subBullets.empty()) << c.tool;
-    for (GameObject* s : subs) EXPECT_FALSE(Handle<GameObject>(s).get()) << c.tool << " keeps a secondary object";
+    for (const auto& s : subs) EXPECT_FALSE(s.get()) << c.tool << " keeps a secondary object";
     EXPECT_EQ(gm->savedBullet.get(), nullptr) << c.tool << " " << c.subs;
     EXPECT_TRUE(area->activeSelf()) << c.tool << ": the next tool is offered";
     EXPECT_EQ(gm->_maxShotCount, 2);

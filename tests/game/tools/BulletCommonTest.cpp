@@ -129,6 +129,7 @@ TEST_F(BulletCommonTest, SecondaryObjectsCountDownTheirOwnMainToolOnly) {
   EXPECT_FALSE(gm->chickMoveOn);
   Common(b)->DestroySubBullet();
   EXPECT_TRUE(Common(mainTool)->removed()) << "the last piece removes the main tool";
+  Handle<GameObject> goneMain(mainTool);
   EXPECT_TRUE(gm->chickMoveOn) << "and that ends the turn";
   Frames(1);
   EXPECT_FALSE(gm->savedBullet.get());
@@ -139,7 +140,7 @@ TEST_F(BulletCommonTest, SecondaryObjectsCountDownTheirOwnMainToolOnly) {
   GameObject* next = Throw(mainTpl, {0, 5});
   Frames(1);
   next->GetComponent<CBulletMain>()->subBulletCount = 1;
-  Common(late)->mainBullet = Handle<GameObject>(mainTool);  // gone already
+  Common(late)->mainBullet = goneMain;  // gone already
   Common(late)->DestroySubBullet();
   EXPECT_EQ(CountLog(kMainGone), 1);
   EXPECT_EQ(next->GetComponent<CBulletMain>()->subBulletCount, 1);
