@@ -55,6 +55,10 @@ class AimHold : public Subsystem {
   std::optional<float> x_;
 };
 
+constexpr float kReferenceHeight = 1280;
+// Two seconds: longer than any card takes to come into view.
+constexpr int kMaxRiseFrames = 120;
+
 // A scene loaded in the last frame starts in the next: run it so the first
 // tool is loaded.
 void StartStage(CommandContext& c) {
@@ -121,6 +125,12 @@ std::vector<std::string> CardLines(Engine&) {
   return lines;
 }
 
+bool CardBelowScreen(Engine& e, int i) {
+  GameObject* card = CardOnShow(i);
+  std::optional<Vec2> at = card ? uiauto::TapPoint(e, card) : std::nullopt;
+  return at && at->y > kReferenceHeight;
+}
+
 std::string PressCard(Engine& e, int i) {
   if (!CCardManager::InstanceOrNull()) return "no card manager in this scene";
   GameObject* card = CardOnShow(i);
@@ -128,6 +138,12 @@ std::string PressCard(Engine& e, int i) {
   std::optional<Vec2> at = uiauto::TapPoint(e, card);
   if (!at) return "card " + std::to_string(i) + " has no place on the screen";
   UiSystem& ui = e.EnsureSubsystem<UiSystem>();
+  // A press that lands on the interface (the aiming area once a tool is
+  // loaded) would act there; refuse it instead.
+  if (GameObject* over = ui.Raycast(*at)) {
+    GameObject* taker = ui.ReceiverFor(over);
+    return "card " + std::to_string(i) + " is under " + (taker ? taker : over)->Path();
+  }
   ui.Press(*at);
   if (ui.pressedObject() != card) {
     GameObject* got = ui.pressedObject();
@@ -173,6 +189,8 @@ void RegisterStageCommands() {
   ScriptDriver::Register("pick", [](CommandContext& c) {
     c.Expect(1, 1, "pick I");
     StartStage(c);
+    // A card just dealt is still rising from below the screen: wait until a finger can reach it.
+    for (int n = 0; n < kMaxRiseFrames && CardBelowScreen(c.engine(), c.ArgInt(1)); ++n) c.Frames(1);
     if (std::string err = PressCard(c.engine(), c.ArgInt(1)); !err.empty()) throw ScriptError(err);
     c.Frames(1);
     if (std::string err = uiauto::ReleaseHere(c.engine()); !err.empty()) throw ScriptError(err);

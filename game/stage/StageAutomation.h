@@ -24,7 +24,9 @@ std::string ReleaseAim(eng::Engine& e);
 std::vector<std::string> CardLines(eng::Engine& e);
 // The card printed as I by CardLines (null when there is none).
 eng::GameObject* CardOnShow(int i);
-// pick I, first half: press on card I. "" on success, else why it could not.
+// True while card I is still below the bottom of the screen (rising into view).
+bool CardBelowScreen(eng::Engine& e, int i);
+// pick I, first half (once the card is in view): press on card I. "" on success, else why it could not.
 // The caller runs a frame, then releases where the pointer is.
 std::string PressCard(eng::Engine& e, int i);
 
