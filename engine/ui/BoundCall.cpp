@@ -14,15 +14,15 @@ struct Target {
   std::string error;
 };
 
-Target Resolve(Engine& engine, const std::string& spec) {
+Target Resolve(Engine& engine, const std::string& targetText) {
   Target t;
-  size_t colon = spec.rfind(':');
-  std::string path = colon == std::string::npos ? spec : spec.substr(0, colon);
+  size_t colon = targetText.rfind(':');
+  std::string path = colon == std::string::npos ? targetText : targetText.substr(0, colon);
   t.object = engine.FindAny(path);
   if (!t.object && path.find('/') == std::string::npos) t.object = engine.Find(path);
   if (!t.object) return t.error = "no object '" + path + "'", t;
   if (colon != std::string::npos) {
-    std::string cls = spec.substr(colon + 1);
+    std::string cls = targetText.substr(colon + 1);
     const TypeInfo* type = TypeRegistry::Find(cls);
     if (!type) return t.error = "no component class '" + cls + "'", t;
     t.component = t.object->GetComponent(*type);

@@ -43,28 +43,28 @@ Vec2 BlastPush(GameObject& target, Vec2 origin) {
   return v;
 }
 
-void BlastCollider(Collider2D& collider, const BlastSpec& spec, Vec2& pushDir) {
+void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir) {
   GameObject* go = collider.gameObject();
   if (!go) return;
   const std::string& tag = go->tag;
   const bool ownBody = go->GetComponent<Rigidbody2D>() != nullptr;
   if (ownBody && IsUnitTag(tag)) {
-    pushDir = BlastPush(*go, spec.pushOrigin);
-    HurtUnit(*go, spec.unitDamage);
+    pushDir = BlastPush(*go, blast.pushOrigin);
+    HurtUnit(*go, blast.unitDamage);
   }
-  if (ownBody && (tag == "MovingBgObject" || (spec.pushDropObjects && tag == "DropObject")))
-    pushDir = BlastPush(*go, spec.pushOrigin);
-  if (tag == "DestroyTrigger" && !collider.isTrigger()) HurtUnit(*go, spec.unitDamage);
-  if (tag == "DestroyObject" || (spec.hitFallingBlocks && tag == "MDestroyObject")) HurtBlock(*go, spec.objectDamage);
+  if (ownBody && (tag == "MovingBgObject" || (blast.pushDropObjects && tag == "DropObject")))
+    pushDir = BlastPush(*go, blast.pushOrigin);
+  if (tag == "DestroyTrigger" && !collider.isTrigger()) HurtUnit(*go, blast.unitDamage);
+  if (tag == "DestroyObject" || (blast.hitFallingBlocks && tag == "MDestroyObject")) HurtBlock(*go, blast.objectDamage);
 }
 
-void Blast(const BlastSpec& spec, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders) {
+void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders) {
   colliders.clear();
-  for (Collider2D* c : Physics2D::OverlapCircleAll(spec.centre, spec.radius)) colliders.emplace_back(c);
+  for (Collider2D* c : Physics2D::OverlapCircleAll(blast.centre, blast.radius)) colliders.emplace_back(c);
   // Damage may end lives on the way; destruction waits for the frame's end,
   // but a handle is checked all the same.
   for (const Ref<Collider2D>& ref : colliders)
-    if (Collider2D* c = ref.get()) BlastCollider(*c, spec, pushDir);
+    if (Collider2D* c = ref.get()) BlastCollider(*c, blast, pushDir);
 }
 
 }  // namespace grumo

@@ -38,7 +38,7 @@ struct BlastSpec {
 // Queries every collider reaching into the circle (trigger areas included),
 // keeps them in `colliders` and runs BlastCollider on each in the order found.
 // `pushDir` keeps the last push velocity given.
-void Blast(const BlastSpec& spec, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders);
+void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders);
 
 // The four tests of a blast on one collider (the statue's form, no query):
 //  - its object has a body and is "Grumo"/"MovingObject": pushed, EtcDamage(unit damage) on its CUnitHp;
@@ -46,7 +46,7 @@ void Blast(const BlastSpec& spec, Vec2& pushDir, std::vector<Ref<Collider2D>>& c
 //  - "DestroyTrigger" through a solid collider: EtcDamage(unit damage) on its CUnitHp;
 //  - "DestroyObject"/"MDestroyObject": EtcDamage(object damage) on its CDestroyObject.
 // Thrown tools ("Bullet") are never touched.
-void BlastCollider(Collider2D& collider, const BlastSpec& spec, Vec2& pushDir);
+void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir);
 
 // Sets the body's velocity to the blast push away from `origin`; returns it.
 Vec2 BlastPush(GameObject& target, Vec2 origin);

@@ -39,8 +39,8 @@ void CBulletStoneStatue::OnTriggerEnter2D(Collider2D& other) {
   // Only the falling, sensing statue crushes; once solid it bounces like any
   // body. What it reached in the frame it landed is still crushed.
   if (!own || (!own->isTrigger() && Time::frameCount != landedFrame_)) return;
-  BlastSpec spec = BlastSpec::At(transform()->position(), 0, unitDamage, objectDamage);
-  BlastCollider(other, spec, explosionDir);
+  BlastSpec blast = BlastSpec::At(transform()->position(), 0, unitDamage, objectDamage);
+  BlastCollider(other, blast, explosionDir);
   if (other.gameObject()->CompareTag("Ground") && own->isTrigger()) {
     own->SetTrigger(false);
     landedFrame_ = Time::frameCount;

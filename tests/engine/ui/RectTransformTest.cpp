@@ -12,7 +12,7 @@ using test::RectSpec;
 
 struct LayoutCase {
   const char* what;
-  RectSpec spec;
+  RectSpec layout;
   RectF screen;  // expected screen bounds (origin top-left)
 };
 
@@ -20,7 +20,7 @@ class RectLayout : public test::UiFixture, public ::testing::WithParamInterface<
 
 TEST_P(RectLayout, PlacesTheRectOnScreen) {
   const LayoutCase& c = GetParam();
-  GameObject* go = Rect("R", c.spec);
+  GameObject* go = Rect("R", c.layout);
   ui().Layout();
   RectF b = go->GetComponent<RectTransform>()->ScreenBounds();
   EXPECT_NEAR(b.x, c.screen.x, 1e-3) << c.what;

@@ -65,7 +65,7 @@ class BlastTest : public ToolTest {
     g->AddComponent(*TypeRegistry::Find("CDestroyObject"));
     return g;
   }
-  BlastSpec Spec(float radius = 2) { return BlastSpec::At({0, 0}, radius, kUnitDamage, kObjectDamage); }
+  BlastSpec Area(float radius = 2) { return BlastSpec::At({0, 0}, radius, kUnitDamage, kObjectDamage); }
   Vec2 scratch;
   std::vector<Ref<Collider2D>> colliders;
 };
@@ -84,7 +84,7 @@ TEST_P(BlastTagTest, BodiesArePushedAndUnitsHurtByTag) {
   CUnitHp* hp = Unit(g);
   Frames(1);
   RB(g)->SetVelocity({0, -1});
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   Vec2 v = RB(g)->velocity();
   if (c.pushed) {
     EXPECT_NEAR(v.x, 4, 1e-5f) << "set, not added, away from the origin at speed 4";
@@ -111,7 +111,7 @@ TEST_F(BlastTest, EveryUnitInTheCircleTakesTheSameDamageAndPushWhateverItsDistan
   GameObject* out = Body("Out", "Grumo", {0, 2.3f}, 0.2f);        // its edge 2.1 away
   CUnitHp *a = Unit(near), *b = Unit(far), *c = Unit(out);
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(a->_curHp, 100 - kUnitDamage);
   EXPECT_EQ(b->_curHp, 100 - kUnitDamage) << "no fall-off with distance";
   EXPECT_EQ(c->_curHp, 100) << "a collider that does not reach into the circle is untouched";
@@ -128,7 +128,7 @@ TEST_F(BlastTest, PushOriginApartFromTheCentreAndABodyAtTheOriginIsStopped) {
   Unit(g);
   Frames(1);
   RB(atOrigin)->SetVelocity({3, 3});
-  BlastSpec s = Spec();
+  BlastSpec s = Area();
   s.pushOrigin = {0, 1};
   Blast(s, scratch, colliders);
   EXPECT_NEAR(RB(g)->velocity().x, 4, 1e-5f);
@@ -141,7 +141,7 @@ TEST_F(BlastTest, UnitWithTwoCollidersIsHitOncePerCollider) {
   g->AddComponent<CircleCollider2D>()->SetOffset({0, 0.4f});
   CUnitHp* hp = Unit(g);
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(hp->_curHp, 100 - 2 * kUnitDamage);
 }
 
@@ -160,12 +160,12 @@ TEST_F(BlastTest, UnitsNeedABodyOfTheirOwnTriggerBlocksASolidCollider) {
   sensor->SetTrigger(true);
   CUnitHp* triggerHp = Unit(trigger);
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(partHp->_curHp, 100) << "a collider on a child joins its parent's body: no body of its own";
   EXPECT_EQ(triggerHp->_curHp, 100) << "a trigger block's sensing area does nothing";
   trigger->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(triggerHp->_curHp, 100 - kUnitDamage) << "its solid collider takes the unit damage, no body needed";
 }
 
@@ -174,11 +174,11 @@ TEST_F(BlastTest, BlocksTakeTheObjectDamageFallingBlocksOnlyWhenTheMemberHitsThe
   GameObject* falling = Block("MDestroyObject", {-1, 0});
   Frames(1);
   int before = BlockHp(block), beforeFalling = BlockHp(falling);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(BlockHp(block), before - kObjectDamage);
   EXPECT_EQ(BlockHp(falling), beforeFalling - kObjectDamage);
 
-  BlastSpec narrow = Spec();
+  BlastSpec narrow = Area();
   narrow.hitFallingBlocks = false;  // the bursting hanging object
   narrow.pushDropObjects = false;
   GameObject* hanging = Body("Hanging", "DropObject", {0, 1});
@@ -194,7 +194,7 @@ TEST_F(BlastTest, TargetWithoutTheComponentItsTagPromisesIsSkippedAndNamed) {
   GameObject* crate = Body("Crate", "MovingObject", {-1, 0});
   CUnitHp* hp = Unit(crate);
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(hp->_curHp, 100 - kUnitDamage) << "the others in the circle are still hit";
   EXPECT_EQ(CountLog("Blast: 'Bare' tagged Grumo has no CUnitHp"), 1);
 }
@@ -209,7 +209,7 @@ TEST_F(BlastTest, KillingAUnitTwiceInOneBlastIsSafe) {
   gm->currentEnemies.emplace_back(g);
   Handle<GameObject> h(g);
   Frames(1);
-  Blast(Spec(), scratch, colliders);
+  Blast(Area(), scratch, colliders);
   EXPECT_EQ(g->GetComponent<CGrumoHp>()->_curHp, 5 - 2 * kUnitDamage) << "both colliders hit the dying Grumo";
   Frames(1);
   EXPECT_FALSE(h.get());
