@@ -40,7 +40,7 @@ def play(grumo, cleared, seed, throws, first_wait, turn_wait):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("grumo")
-    ap.add_argument("stage", help="1..8, or 'hard' for the random stage the seed draws")
+    ap.add_argument("stage", help="1..8, or 'hard' for the random stage that --seed draws")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--throws", type=int, default=3)
     ap.add_argument("--beam", type=int, default=5)
