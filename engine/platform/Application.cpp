@@ -5,24 +5,15 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/automation/CoreCommands.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioAutomation.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ClockSystem.h"
 #include "engine/platform/InputSystem.h"
-#include "engine/platform/PlatformAutomation.h"
 #include "engine/platform/PrefsSystem.h"
+#include "engine/platform/Runtime.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/SystemInfo.h"
 
@@ -47,32 +38,13 @@ void Application::Start() {
   auto& prefs = engine_.EnsureSubsystem<PrefsSystem>();
   saveFolder_ = SaveFolder::Resolve(options_.saveDir);
   prefs.Open(saveFolder_);
-  engine_.EnsureSubsystem<PhysicsWorld>();
-  engine_.EnsureSubsystem<AnimationSystem>();
-  auto& audio = engine_.EnsureSubsystem<AudioSystem>();
-  auto& ui = engine_.EnsureSubsystem<UiSystem>();
-  auto& render = engine_.EnsureSubsystem<RenderSystem>();
+  InstallRuntime(engine_);
   if (!options_.headless) {
-    audio.UseSdlBackend();
-    if (!render.OpenWindow()) Log::Info("No window could be opened; running without a display");
+    engine_.GetSubsystem<AudioSystem>()->UseSdlBackend();
+    if (!engine_.GetSubsystem<RenderSystem>()->OpenWindow())
+      Log::Info("No window could be opened; running without a display");
   }
-  // A touch that no UI element takes goes to the world object under it; the
-  // most recently made collider is the one drawn on top.
-  ui.SetWorldPicker([](Vec2 world) -> GameObject* {
-    auto hits = Physics2D::OverlapPointAll(world);
-    return hits.empty() ? nullptr : hits.back()->gameObject();
-  });
-  uiauto::SetColliderCentreFinder([](GameObject* o) -> std::optional<Vec2> {
-    auto* c = o->GetComponent<Collider2D>();
-    if (!c) return std::nullopt;
-    return o->transform().TransformPoint(c->offset());
-  });
-  RegisterCoreCommands();
-  RegisterPlatformCommands();
-  RegisterAudioCommands();
-  RegisterUiCommands();
   if (onStart_) onStart_(*this);
-  SceneLoader::Install(engine_);
   engine_.LoadSceneNow(options_.scene);
 }
 

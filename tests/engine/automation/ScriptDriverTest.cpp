@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/core/TestComponents.h"
+#include "tests/support/ScriptCapture.h"
 
 namespace eng {
 namespace {
@@ -62,17 +63,10 @@ class ScriptDriverTest : public ::testing::Test {
   }
   // Runs a script; returns its status and fills out/err.
   int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::stringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ScriptDriver d(host);
-    int status = d.Run(in, false);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    this->out = out.str();
-    this->err = err.str();
-    return status;
+    auto run = test::RunCaptured(host, script);
+    out = run.out;
+    err = run.err;
+    return run.status;
   }
   Host host;
   std::string out, err;

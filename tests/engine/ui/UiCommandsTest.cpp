@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/ScriptCapture.h"
 
 namespace eng {
 namespace {
@@ -35,17 +36,10 @@ class UiCommands : public test::UiFixture, public AutomationHost {
   Engine& engine() override { return e; }
   void RunFrame() override { e.Tick(1.0f / 60); }
   int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::stringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ScriptDriver d(*this);
-    int status = d.Run(in, false);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    this->out = out.str();
-    this->err = err.str();
-    return status;
+    auto run = test::RunCaptured(*this, script);
+    out = run.out;
+    err = run.err;
+    return run.status;
   }
   Button* button;
   int clicks = 0;

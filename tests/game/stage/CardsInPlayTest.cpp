@@ -8,25 +8,17 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/automation/CoreCommands.h"
 #include "engine/automation/ScriptDriver.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/PlatformAutomation.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "engine/ui/UiSystem.h"
 #include "game/stage/CCameraZoom.h"
 #include "game/stage/CCardManager.h"
 #include "game/stage/StageAutomation.h"
+#include "engine/platform/Runtime.h"
+#include "tests/support/ScriptCapture.h"
 
 namespace grumo {
 namespace {
@@ -41,34 +33,17 @@ class CardsInPlay : public ::testing::Test, public AutomationHost {
     PlayerPrefs::Bind(nullptr);
     PlayerPrefs::ResetMemoryStore();
     Template::ClearCache();
-    e.EnsureSubsystem<PhysicsWorld>();
-    e.EnsureSubsystem<AnimationSystem>();
-    e.EnsureSubsystem<AudioSystem>();
-    e.EnsureSubsystem<UiSystem>().SetWorldPicker([](Vec2 world) -> GameObject* {
-      auto hits = Physics2D::OverlapPointAll(world);
-      return hits.empty() ? nullptr : hits.back()->gameObject();
-    });
-    e.EnsureSubsystem<RenderSystem>();
-    RegisterCoreCommands();
-    RegisterPlatformCommands();
-    RegisterUiCommands();
+    InstallRuntime(e);
     RegisterStageCommands();
-    SceneLoader::Install(e);
   }
   Engine& engine() override { return e; }
   void RunFrame() override { e.Tick(1.0f / 60); }
   // Runs the commands; returns their output lines.
   std::vector<std::string> Run(const std::string& script) {
-    std::istringstream in(script);
-    std::stringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ScriptDriver d(*this);
-    int status = d.Run(in, false);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    EXPECT_EQ(status, 0) << script << "\n" << err.str();
+    auto run = test::RunCaptured(*this, script);
+    EXPECT_EQ(run.status, 0) << script << "\n" << run.err;
     std::vector<std::string> lines;
+    std::istringstream out(run.out);
     for (std::string l; std::getline(out, l);) lines.push_back(l);
     return lines;
   }

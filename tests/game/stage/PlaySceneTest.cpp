@@ -3,22 +3,15 @@
 #include <iostream>
 #include <sstream>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/automation/CoreCommands.h"
 #include "engine/automation/ScriptDriver.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/PlatformAutomation.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiAutomation.h"
-#include "engine/ui/UiSystem.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/StageAutomation.h"
+#include "engine/platform/Runtime.h"
+#include "tests/support/ScriptCapture.h"
 
 namespace grumo {
 namespace {
@@ -32,31 +25,16 @@ class PlayScene : public ::testing::Test, public AutomationHost {
     PlayerPrefs::Bind(nullptr);
     PlayerPrefs::ResetMemoryStore();
     Template::ClearCache();
-    e.EnsureSubsystem<PhysicsWorld>();
-    e.EnsureSubsystem<AnimationSystem>();
-    e.EnsureSubsystem<AudioSystem>();
-    e.EnsureSubsystem<UiSystem>();
-    e.EnsureSubsystem<RenderSystem>();
-    RegisterCoreCommands();
-    RegisterPlatformCommands();
-    RegisterUiCommands();
+    InstallRuntime(e);
     RegisterStageCommands();
-    SceneLoader::Install(e);
   }
   Engine& engine() override { return e; }
   void RunFrame() override { e.Tick(1.0f / 60); }
   int Run(const std::string& script) {
-    std::istringstream in(script);
-    std::stringstream out, err;
-    auto* oldOut = std::cout.rdbuf(out.rdbuf());
-    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ScriptDriver d(*this);
-    int status = d.Run(in, false);
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErr);
-    this->out = out.str();
-    this->err = err.str();
-    return status;
+    auto run = test::RunCaptured(*this, script);
+    out = run.out;
+    err = run.err;
+    return run.status;
   }
   std::vector<std::string> ContentErrors() const {
     std::vector<std::string> bad;
