@@ -1,5 +1,5 @@
 # Convenience wrappers; each target installs what is missing first.
-.PHONY: deps build play test sanitize bench
+.PHONY: deps build play test sanitize bench format format-check
 
 deps:
 	bash scripts/install-deps
@@ -21,3 +21,13 @@ sanitize: deps
 
 bench: build
 	./build/grumo_bench
+
+FORMAT_FILES = $(shell git ls-files 'engine/*.cpp' 'engine/*.h' 'game/*.cpp' 'game/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
+
+# Rewrites every C++ file in place with the project's .clang-format.
+format:
+	clang-format -i $(FORMAT_FILES)
+
+# Fails (and lists the files) when any C++ file is not formatted.
+format-check:
+	clang-format --dry-run -Werror $(FORMAT_FILES)

@@ -27,7 +27,8 @@ void BM_AnimatorsFrame(benchmark::State& state) {
       {"from": "any", "to": "Hurt", "conditions": [{"param": "Hit"}]},
       {"from": "Hurt", "to": "Idle", "exitTime": 1}
     ]
-  })"), "bench", "bench.json", error);
+  })"),
+                                       "bench", "bench.json", error);
   eng::Engine engine;
   const int n = static_cast<int>(state.range(0));
   std::vector<Animator*> all;

@@ -188,6 +188,11 @@ void BM_PyramidEngineVsBareBox2D(benchmark::State& state) {
   state.counters["touches_per_run"] = static_cast<double>(touches) / static_cast<double>(state.iterations());
   state.counters["max_drift"] = drift;  // 0: the engine simulated exactly what Box2D alone did
 }
-BENCHMARK(BM_PyramidEngineVsBareBox2D)->Arg(20)->Arg(40)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidEngineVsBareBox2D)
+    ->Arg(20)
+    ->Arg(40)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,7 +63,8 @@ void BuildStage(Engine& e, float scale) {
     float x = -2.6f + 5.2f * static_cast<float>((i * 37) % 100) / 100;
     float y = -4.5f + 9.0f * static_cast<float>((i * 53) % 100) / 100;
     float s = (0.3f + 0.05f * static_cast<float>(i % 8)) * scale;
-    GameObject* go = sprite(kinds[i % 4], {x, y}, {s * (i % 4 == 0 ? 2 : 1), s}, i % 4 == 1 ? 15.0f * (i % 12) : 0, i % 3);
+    GameObject* go =
+        sprite(kinds[i % 4], {x, y}, {s * (i % 4 == 0 ? 2 : 1), s}, i % 4 == 1 ? 15.0f * (i % 12) : 0, i % 3);
     if (i % 20 == 3) go->AddComponent<Tumble>();
   }
   for (int i = 0; i < 10; ++i) {

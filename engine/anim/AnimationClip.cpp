@@ -7,10 +7,8 @@ namespace eng {
 bool CurveSample::operator==(const CurveSample& o) const {
   if (kind != o.kind) return false;
   switch (kind) {
-    case Kind::Flag:
-      return flag == o.flag;
-    case Kind::Text:
-      return text && o.text && *text == *o.text;
+    case Kind::Flag: return flag == o.flag;
+    case Kind::Text: return text && o.text && *text == *o.text;
     case Kind::Number:
       if (width != o.width) return false;
       for (int i = 0; i < width; ++i)

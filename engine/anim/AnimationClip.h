@@ -12,7 +12,7 @@ enum class CurveTarget {
   Position,   // local position, 2 numbers
   PositionX,  // local position x only
   PositionY,
-  Scale,      // local scale, 2 numbers (or 1 for uniform)
+  Scale,  // local scale, 2 numbers (or 1 for uniform)
   ScaleX,
   ScaleY,
   Rotation,  // local rotation in degrees

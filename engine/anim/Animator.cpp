@@ -129,7 +129,8 @@ void Animator::ResetTrigger(const std::string& name) {
   if (int i = Param(name, AnimatorParamType::Trigger, "ResetTrigger"); i >= 0) params_[static_cast<size_t>(i)] = 0;
 }
 void Animator::SetBool(const std::string& name, bool v) {
-  if (int i = Param(name, AnimatorParamType::Bool, "SetBool"); i >= 0) params_[static_cast<size_t>(i)] = v ? 1.0f : 0.0f;
+  if (int i = Param(name, AnimatorParamType::Bool, "SetBool"); i >= 0)
+    params_[static_cast<size_t>(i)] = v ? 1.0f : 0.0f;
 }
 bool Animator::GetBool(const std::string& name) {
   int i = Param(name, AnimatorParamType::Bool, "GetBool");
@@ -143,7 +144,8 @@ float Animator::GetFloat(const std::string& name) {
   return i >= 0 ? params_[static_cast<size_t>(i)] : 0.0f;
 }
 void Animator::SetInteger(const std::string& name, int v) {
-  if (int i = Param(name, AnimatorParamType::Int, "SetInteger"); i >= 0) params_[static_cast<size_t>(i)] = static_cast<float>(v);
+  if (int i = Param(name, AnimatorParamType::Int, "SetInteger"); i >= 0)
+    params_[static_cast<size_t>(i)] = static_cast<float>(v);
 }
 int Animator::GetInteger(const std::string& name) {
   int i = Param(name, AnimatorParamType::Int, "GetInteger");

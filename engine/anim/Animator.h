@@ -94,8 +94,8 @@ class Animator : public Component {
   std::vector<std::vector<Binding>> bindings_;  // [clip][curve]
   std::vector<std::string> reported_;
   int state_ = -1;
-  double time_ = 0;  // seconds into the current state, speed applied
-  bool fresh_ = true;  // the state was just entered: its time 0 is still to play
+  double time_ = 0;          // seconds into the current state, speed applied
+  bool fresh_ = true;        // the state was just entered: its time 0 is still to play
   unsigned generation_ = 0;  // bumped on every state entry and reset
 
   friend class AnimationSystem;

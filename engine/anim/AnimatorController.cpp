@@ -1,13 +1,12 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/content/JsonPathReader.h"
-
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/content/Assets.h"
+#include "engine/content/JsonPathReader.h"
 #include "engine/core/TypeInfo.h"
 
 namespace eng {
@@ -50,7 +49,6 @@ class Reader : public JsonPathReader {
     if (!j.is_boolean()) Fail(std::string(what) + " must be true or false, got " + j.type_name());
     return j.get<bool>();
   }
-
 };
 
 AnimatorParameter ReadParameter(Reader& r, const std::string& name, const json& j) {
@@ -88,13 +86,14 @@ AnimatorParameter ReadParameter(Reader& r, const std::string& name, const json& 
 
 CurveTarget PropertyTarget(Reader& r, const std::string& p) {
   static const std::map<std::string, CurveTarget> kProps = {
-      {"position", CurveTarget::Position}, {"position.x", CurveTarget::PositionX},
+      {"position", CurveTarget::Position},    {"position.x", CurveTarget::PositionX},
       {"position.y", CurveTarget::PositionY}, {"scale", CurveTarget::Scale},
-      {"scale.x", CurveTarget::ScaleX},     {"scale.y", CurveTarget::ScaleY},
-      {"rotation", CurveTarget::Rotation},  {"active", CurveTarget::Active}};
+      {"scale.x", CurveTarget::ScaleX},       {"scale.y", CurveTarget::ScaleY},
+      {"rotation", CurveTarget::Rotation},    {"active", CurveTarget::Active}};
   auto it = kProps.find(p);
   if (it == kProps.end())
-    r.Fail("unknown property '" + p + "' (position, position.x, position.y, scale, scale.x, scale.y, rotation, active)");
+    r.Fail("unknown property '" + p +
+           "' (position, position.x, position.y, scale, scale.x, scale.y, rotation, active)");
   return it->second;
 }
 
@@ -169,7 +168,8 @@ AnimationCurve ReadCurve(Reader& r, const json& j) {
   if (hasProp) {
     c.target = PropertyTarget(r, r.Text(j["property"], "property"));
   } else {
-    if (!j.contains("component") || !j.contains("field")) r.Fail("a field curve needs both \"component\" and \"field\"");
+    if (!j.contains("component") || !j.contains("field"))
+      r.Fail("a field curve needs both \"component\" and \"field\"");
     c.target = CurveTarget::Field;
     c.component = r.Text(j["component"], "component");
     c.field = r.Text(j["field"], "field");
@@ -291,8 +291,10 @@ TransitionCondition ReadCondition(Reader& r, const AnimatorController& c, const 
     r.Fail(is + "an int: compare it with a whole number");
   }
   out.value = r.Number(j[op], key);
-  out.op = op == "eq" ? ConditionOp::Equals : op == "ne" ? ConditionOp::NotEquals
-         : op == "gt" ? ConditionOp::Greater : ConditionOp::Less;
+  out.op = op == "eq"   ? ConditionOp::Equals
+           : op == "ne" ? ConditionOp::NotEquals
+           : op == "gt" ? ConditionOp::Greater
+                        : ConditionOp::Less;
   return out;
 }
 

@@ -1,12 +1,12 @@
 #include "engine/audio/SoundSynth.h"
 
-#include "engine/content/JsonPathReader.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
+
+#include "engine/content/JsonPathReader.h"
 
 namespace eng {
 
@@ -34,14 +34,15 @@ class Reader : public JsonPathReader {
   }
   Wave WaveOf(const json& j) {
     if (!j.contains("wave")) return Wave::Square;
-    static const std::map<std::string, Wave> kWaves = {{"square", Wave::Square}, {"saw", Wave::Saw},
-                                                        {"sine", Wave::Sine},     {"triangle", Wave::Triangle},
-                                                        {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> kWaves = {{"square", Wave::Square},
+                                                       {"saw", Wave::Saw},
+                                                       {"sine", Wave::Sine},
+                                                       {"triangle", Wave::Triangle},
+                                                       {"noise", Wave::Noise}};
     Scope s(*this, "wave");
     const json& v = j["wave"];
     auto it = v.is_string() ? kWaves.find(v.get<std::string>()) : kWaves.end();
-    if (it == kWaves.end())
-      Fail("unknown wave " + v.dump() + " (square, saw, sine, triangle, noise)");
+    if (it == kWaves.end()) Fail("unknown wave " + v.dump() + " (square, saw, sine, triangle, noise)");
     return it->second;
   }
   static std::string Short(float f) {
@@ -49,7 +50,6 @@ class Reader : public JsonPathReader {
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
     return buf;
   }
-
 };
 
 // Oscillator with the sfxr trick for noise: 32 random values per period, so
@@ -123,9 +123,9 @@ struct Voice {
 };
 
 Voice ReadVoice(Reader& r, const json& j) {
-  r.Only(j, {"wave", "frequency", "minFrequency", "slide", "deltaSlide", "vibratoDepth", "vibratoSpeed", "duty",
-             "dutySweep", "attack", "sustain", "punch", "decay", "arpeggio", "repeat", "lowPass", "highPass",
-             "volume", "delay", "seed"});
+  r.Only(j, {"wave",   "frequency", "minFrequency", "slide",   "deltaSlide", "vibratoDepth", "vibratoSpeed",
+             "duty",   "dutySweep", "attack",       "sustain", "punch",      "decay",        "arpeggio",
+             "repeat", "lowPass",   "highPass",     "volume",  "delay",      "seed"});
   Voice v;
   v.wave = r.WaveOf(j);
   v.frequency = r.Number(j, "frequency", v.frequency, 1, 20000);
@@ -283,9 +283,7 @@ void RenderMusic(Reader& r, const json& j, std::vector<float>& mix) {
         float len = static_cast<float>(end - pos) / AudioClip::kRate;
         for (size_t i = pos; n.freq > 0 && i < end; ++i) {
           float u = static_cast<float>(i - pos) / AudioClip::kRate;
-          float env = u < attack ? u / attack
-                      : u < attack + decay ? 1 - (1 - level) * (u - attack) / decay
-                                           : level;
+          float env = u < attack ? u / attack : u < attack + decay ? 1 - (1 - level) * (u - attack) / decay : level;
           if (float left = len - u; left < release) env *= left / release;  // no clicks between notes
           mix[i] += osc.Next(n.freq, duty) * env * vol;
         }

@@ -75,7 +75,8 @@ void Call(CommandContext& c) {
   if (!target || !target->Type().FindOp(op)) throw ScriptError("no operation '" + op + "' on " + c.Arg(1));
   const OpInfo* info = target->Type().FindOp(op);
   if (info->arity != args.size())
-    throw ScriptError(op + " takes " + std::to_string(info->arity) + " argument(s), got " + std::to_string(args.size()));
+    throw ScriptError(op + " takes " + std::to_string(info->arity) + " argument(s), got " +
+                      std::to_string(args.size()));
   Value result;
   if (!target->Invoke(op, args, &result)) throw ScriptError("arguments do not fit " + op);
   if (!result.IsNone()) c.Print("call " + c.Arg(1) + "." + op + " = " + FormatValue(result));
@@ -171,9 +172,9 @@ void RegisterCoreCommands() {
   ScriptDriver::Register("expect", Expect);
   ScriptDriver::Register("quit", Quit);
   // Layers that provide these replace the entries when they register.
-  for (const char* name : {"press", "drag", "release", "worldpress", "worlddrag", "worldrelease", "tap", "hold", "text",
-                           "sounds", "screenshot", "camera", "aim", "throw", "stage", "cards", "pick", "ads",
-                           "expect:text"})
+  for (const char* name :
+       {"press", "drag", "release", "worldpress", "worlddrag", "worldrelease", "tap", "hold", "text", "sounds",
+        "screenshot", "camera", "aim", "throw", "stage", "cards", "pick", "ads", "expect:text"})
     if (!ScriptDriver::Has(name)) ScriptDriver::Register(name, Unavailable);
 }
 

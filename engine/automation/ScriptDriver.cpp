@@ -23,7 +23,8 @@ int CommandContext::ArgInt(size_t i) const {
   const std::string& s = Arg(i);
   int v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw ScriptError("expected a whole number, got '" + s + "'");
+  if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+    throw ScriptError("expected a whole number, got '" + s + "'");
   return v;
 }
 

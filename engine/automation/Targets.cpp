@@ -61,8 +61,7 @@ Target ResolveTarget(Engine& engine, const std::string& text) {
     for (GameObject* o : engine.Objects())
       for (auto& c : o->components())
         if (c->Type().IsA(type))
-          if (const FieldInfo* f = c->Type().FindField(field); f && ValueMatches(f->get(*c), want))
-            return {o, c.get()};
+          if (const FieldInfo* f = c->Type().FindField(field); f && ValueMatches(f->get(*c), want)) return {o, c.get()};
     throw ScriptError("no " + type.name + " with " + cond);
   }
   if (colon != std::string::npos) {

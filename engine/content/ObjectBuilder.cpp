@@ -76,7 +76,8 @@ void ObjectBuilder::CheckAsset(AssetKind kind, const std::string& path) {
       break;
     case AssetKind::Animator: {
       std::string error;
-      if (!AnimatorController::Load(path, error)) Fail("animator controller '" + path + "' cannot be used (" + error + ")");
+      if (!AnimatorController::Load(path, error))
+        Fail("animator controller '" + path + "' cannot be used (" + error + ")");
       break;
     }
   }
@@ -88,6 +89,7 @@ std::shared_ptr<const Template> ObjectBuilder::LoadTemplate(const std::string& p
   } catch (const ContentError& e) {
     Fail("template '" + path + "' cannot be used (" + e.what() + ")");
   }
+  return nullptr;  // not reached: Fail throws
 }
 
 void ObjectBuilder::ApplyTransform(GameObject* obj, const json& t) {

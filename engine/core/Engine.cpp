@@ -7,9 +7,7 @@
 namespace eng {
 
 namespace {
-bool UpdateOrderLess(int oa, int ob, long long sa, long long sb) {
-  return oa != ob ? oa < ob : sa < sb;
-}
+bool UpdateOrderLess(int oa, int ob, long long sa, long long sb) { return oa != ob ? oa < ob : sa < sb; }
 }  // namespace
 
 Engine::Engine() : previous_(current_) {
@@ -193,9 +191,10 @@ void Engine::FlushStarts() {
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       int order = c->Type().Order();
-      auto pos = std::upper_bound(updateList_.begin(), updateList_.end(), c, [&](const Component* a, const Component* b) {
-        return UpdateOrderLess(order, b->Type().Order(), a->seq_, b->seq_);
-      });
+      auto pos =
+          std::upper_bound(updateList_.begin(), updateList_.end(), c, [&](const Component* a, const Component* b) {
+            return UpdateOrderLess(order, b->Type().Order(), a->seq_, b->seq_);
+          });
       updateList_.insert(pos, c);
       c->inUpdateList_ = true;
       c->Start();

@@ -13,7 +13,10 @@ class Log {
   static void SetEcho(bool echo) { echo_ = echo; }
   // Every line written since the start (tests look for lines here).
   static const std::vector<std::string>& History() { return history_; }
-  static void ClearHistory() { history_.clear(); pending_.clear(); }
+  static void ClearHistory() {
+    history_.clear();
+    pending_.clear();
+  }
 
  private:
   static inline std::vector<std::string> pending_;

@@ -62,7 +62,7 @@ void RoutineScheduler::Resume(Entry& e) {
       continue;  // the parent goes on at once
     }
     if (e.pushedChild) continue;  // run the child up to its first wait
-    break;                         // waiting
+    break;                        // waiting
   }
   --depth_;
   e.running = false;

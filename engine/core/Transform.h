@@ -31,10 +31,19 @@ class Transform {
   float localZ() const { return localZ_; }
   float localRotation() const { return localRot_; }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec2 p) { localPos_ = p; Touch(); }
+  void SetLocalPosition(Vec2 p) {
+    localPos_ = p;
+    Touch();
+  }
   void SetLocalZ(float z) { localZ_ = z; }
-  void SetLocalRotation(float deg) { localRot_ = deg; Touch(); }
-  void SetLocalScale(Vec2 s) { localScale_ = s; Touch(); }
+  void SetLocalRotation(float deg) {
+    localRot_ = deg;
+    Touch();
+  }
+  void SetLocalScale(Vec2 s) {
+    localScale_ = s;
+    Touch();
+  }
 
   Vec2 position() const;
   float rotation() const;

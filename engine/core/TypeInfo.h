@@ -113,8 +113,7 @@ class TypeBuilder {
   TypeBuilder& field(const std::string& name, F T::*member) {
     using Tr = FieldTraits<F>;
     info_.fields.push_back(FieldInfo{
-        name,
-        [member](const Component& c) { return Tr::ToValue(static_cast<const T&>(c).*member); },
+        name, [member](const Component& c) { return Tr::ToValue(static_cast<const T&>(c).*member); },
         [member](Component& c, const Value& v) { return Tr::FromValue(v, static_cast<T&>(c).*member); },
         [member](Component& c, const json& j, LoadContext& ctx) { Tr::FromJson(j, static_cast<T&>(c).*member, ctx); }});
     return *this;
@@ -123,10 +122,10 @@ class TypeBuilder {
   // A read-only view computed on demand (shown by `get`, never loaded).
   template <class G>
   TypeBuilder& property(const std::string& name, G getter) {
-    info_.fields.push_back(FieldInfo{
-        name, [getter](const Component& c) { return ToResult(getter(static_cast<const T&>(c))); },
-        [](Component&, const Value&) { return false; },
-        [](Component&, const json&, LoadContext& ctx) { ctx.Fail("field is read-only"); }});
+    info_.fields.push_back(
+        FieldInfo{name, [getter](const Component& c) { return ToResult(getter(static_cast<const T&>(c))); },
+                  [](Component&, const Value&) { return false; },
+                  [](Component&, const json&, LoadContext& ctx) { ctx.Fail("field is read-only"); }});
     return *this;
   }
 
@@ -135,36 +134,33 @@ class TypeBuilder {
   template <class V, class G, class S>
   TypeBuilder& accessor(const std::string& name, G getter, S setter) {
     using Tr = FieldTraits<V>;
-    info_.fields.push_back(FieldInfo{
-        name, [getter](const Component& c) { return Tr::ToValue(getter(static_cast<const T&>(c))); },
-        [setter](Component& c, const Value& v) {
-          V tmp{};
-          if (!Tr::FromValue(v, tmp)) return false;
-          setter(static_cast<T&>(c), tmp);
-          return true;
-        },
-        [setter](Component& c, const json& j, LoadContext& ctx) {
-          V tmp{};
-          Tr::FromJson(j, tmp, ctx);
-          setter(static_cast<T&>(c), tmp);
-        }});
+    info_.fields.push_back(
+        FieldInfo{name, [getter](const Component& c) { return Tr::ToValue(getter(static_cast<const T&>(c))); },
+                  [setter](Component& c, const Value& v) {
+                    V tmp{};
+                    if (!Tr::FromValue(v, tmp)) return false;
+                    setter(static_cast<T&>(c), tmp);
+                    return true;
+                  },
+                  [setter](Component& c, const json& j, LoadContext& ctx) {
+                    V tmp{};
+                    Tr::FromJson(j, tmp, ctx);
+                    setter(static_cast<T&>(c), tmp);
+                  }});
     return *this;
   }
 
   template <class R, class... A>
   TypeBuilder& op(const std::string& name, R (T::*fn)(A...)) {
-    info_.ops.push_back(OpInfo{name, sizeof...(A),
-                               [fn](Component& c, std::span<const Value> args, Value& result) {
-                                 return Invoke(static_cast<T&>(c), fn, args, result,
-                                               std::index_sequence_for<A...>{});
+    info_.ops.push_back(OpInfo{name, sizeof...(A), [fn](Component& c, std::span<const Value> args, Value& result) {
+                                 return Invoke(static_cast<T&>(c), fn, args, result, std::index_sequence_for<A...>{});
                                }});
     return *this;
   }
 
  private:
   template <class R, class... A, size_t... I>
-  static bool Invoke(T& self, R (T::*fn)(A...), std::span<const Value> args, Value& result,
-                     std::index_sequence<I...>) {
+  static bool Invoke(T& self, R (T::*fn)(A...), std::span<const Value> args, Value& result, std::index_sequence<I...>) {
     if (args.size() != sizeof...(A)) return false;
     std::tuple<std::decay_t<A>...> conv;
     if (!(ArgTraits<std::decay_t<A>>::From(args[I], std::get<I>(conv)) && ...)) return false;
@@ -182,28 +178,27 @@ class TypeBuilder {
 
 // Declares reflection for a component class. Define `static void Reflect(TypeBuilder<C>&)`
 // in the class and put ENG_REGISTER(C) in its .cpp file.
-#define ENG_COMPONENT(C)                                              \
- public:                                                              \
-  static const ::eng::TypeInfo& StaticType();                         \
+#define ENG_COMPONENT(C)                                                \
+ public:                                                                \
+  static const ::eng::TypeInfo& StaticType();                           \
   const ::eng::TypeInfo& Type() const override { return StaticType(); } \
-                                                                      \
+                                                                        \
  private:
 
-#define ENG_REGISTER_IMPL(C, CREATE)                                      \
-  const ::eng::TypeInfo& C::StaticType() {                              \
-    static const ::eng::TypeInfo* info = [] {                           \
-      auto* t = new ::eng::TypeInfo();                                  \
-      t->name = #C;                                                     \
-      t->create = CREATE;                                               \
-      ::eng::TypeBuilder<C> b(*t);                                      \
-      C::Reflect(b);                                                    \
-      return t;                                                         \
-    }();                                                                \
-    return *info;                                                       \
-  }                                                                     \
-  namespace {                                                           \
-  [[maybe_unused]] const bool kRegistered_##C =                         \
-      (::eng::TypeRegistry::Register(&C::StaticType()), true);          \
+#define ENG_REGISTER_IMPL(C, CREATE)                                                                     \
+  const ::eng::TypeInfo& C::StaticType() {                                                               \
+    static const ::eng::TypeInfo* info = [] {                                                            \
+      auto* t = new ::eng::TypeInfo();                                                                   \
+      t->name = #C;                                                                                      \
+      t->create = CREATE;                                                                                \
+      ::eng::TypeBuilder<C> b(*t);                                                                       \
+      C::Reflect(b);                                                                                     \
+      return t;                                                                                          \
+    }();                                                                                                 \
+    return *info;                                                                                        \
+  }                                                                                                      \
+  namespace {                                                                                            \
+  [[maybe_unused]] const bool kRegistered_##C = (::eng::TypeRegistry::Register(&C::StaticType()), true); \
   }
 
 #define ENG_REGISTER(C) \

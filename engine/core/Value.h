@@ -34,7 +34,9 @@ struct Value {
 
   bool IsNone() const { return std::holds_alternative<std::monostate>(v); }
   template <class T>
-  const T* As() const { return std::get_if<T>(&v); }
+  const T* As() const {
+    return std::get_if<T>(&v);
+  }
   bool operator==(const Value& o) const { return v == o.v; }
 
   // Numeric views accept both int and float so "3" can set a float field.

@@ -7,8 +7,8 @@ namespace eng {
 ENG_REGISTER(BoxCollider2D)
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
-  t.base<Collider2D>().accessor<Vec2>("size", [](const BoxCollider2D& c) { return c.size(); },
-                                      [](BoxCollider2D& c, Vec2 v) { c.SetSize(v); });
+  t.base<Collider2D>().accessor<Vec2>(
+      "size", [](const BoxCollider2D& c) { return c.size(); }, [](BoxCollider2D& c, Vec2 v) { c.SetSize(v); });
 }
 
 void BoxCollider2D::SetSize(Vec2 s) {

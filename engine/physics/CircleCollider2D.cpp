@@ -10,8 +10,9 @@ namespace eng {
 ENG_REGISTER(CircleCollider2D)
 
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
-  t.base<Collider2D>().accessor<float>("radius", [](const CircleCollider2D& c) { return c.radius(); },
-                                       [](CircleCollider2D& c, float v) { c.SetRadius(v); });
+  t.base<Collider2D>().accessor<float>(
+      "radius", [](const CircleCollider2D& c) { return c.radius(); },
+      [](CircleCollider2D& c, float v) { c.SetRadius(v); });
 }
 
 void CircleCollider2D::SetRadius(float r) {

@@ -22,16 +22,24 @@ bool Near(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, 
 bool Near(Vec2 a, Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 }  // namespace
 
-bool ShapeFrame::SameAs(const ShapeFrame& o) const { return Near(pos, o.pos) && Near(rot, o.rot) && Near(scale, o.scale); }
+bool ShapeFrame::SameAs(const ShapeFrame& o) const {
+  return Near(pos, o.pos) && Near(rot, o.rot) && Near(scale, o.scale);
+}
 
 void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
   using C = Collider2D;
-  t.accessor<bool>("enabled", [](const C& c) { return c.enabled(); }, [](C& c, bool v) { c.SetEnabled(v); })
-      .accessor<Vec2>("offset", [](const C& c) { return c.offset(); }, [](C& c, Vec2 v) { c.SetOffset(v); })
-      .accessor<bool>("isTrigger", [](const C& c) { return c.isTrigger(); }, [](C& c, bool v) { c.SetTrigger(v); })
-      .accessor<float>("density", [](const C& c) { return c.density(); }, [](C& c, float v) { c.SetDensity(v); })
-      .accessor<float>("friction", [](const C& c) { return c.friction(); }, [](C& c, float v) { c.SetFriction(v); })
-      .accessor<float>("bounciness", [](const C& c) { return c.bounciness(); }, [](C& c, float v) { c.SetBounciness(v); })
+  t.accessor<bool>(
+       "enabled", [](const C& c) { return c.enabled(); }, [](C& c, bool v) { c.SetEnabled(v); })
+      .accessor<Vec2>(
+          "offset", [](const C& c) { return c.offset(); }, [](C& c, Vec2 v) { c.SetOffset(v); })
+      .accessor<bool>(
+          "isTrigger", [](const C& c) { return c.isTrigger(); }, [](C& c, bool v) { c.SetTrigger(v); })
+      .accessor<float>(
+          "density", [](const C& c) { return c.density(); }, [](C& c, float v) { c.SetDensity(v); })
+      .accessor<float>(
+          "friction", [](const C& c) { return c.friction(); }, [](C& c, float v) { c.SetFriction(v); })
+      .accessor<float>(
+          "bounciness", [](const C& c) { return c.bounciness(); }, [](C& c, float v) { c.SetBounciness(v); })
       .property("attachedRigidbody", [](const C& c) { return c.attachedRigidbody(); });
 }
 
@@ -115,8 +123,7 @@ bool Collider2D::OverlapPoint(Vec2 p) {
 Rigidbody2D* Collider2D::FindBody() const {
   for (GameObject* o = gameObject(); o; o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
     for (const auto& comp : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body())
-        return rb;
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && rb->body()) return rb;
   return nullptr;
 }
 

@@ -60,7 +60,8 @@ void ContactQueue::BeginContact(b2Contact* contact) {
     e.normal = ToVec(wm.normal);
     for (int i = 0; i < e.pointCount; ++i) e.points[i] = ToVec(wm.points[i]);
     b2Vec2 at = e.pointCount > 0 ? wm.points[0] : fa->GetBody()->GetWorldCenter();
-    e.relVel = ToVec(fa->GetBody()->GetLinearVelocityFromWorldPoint(at) - fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
+    e.relVel =
+        ToVec(fa->GetBody()->GetLinearVelocityFromWorldPoint(at) - fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
   }
   events_.push_back(e);
 }

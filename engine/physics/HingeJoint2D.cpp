@@ -17,19 +17,26 @@ void HingeJoint2D::Reflect(TypeBuilder<HingeJoint2D>& t) {
   // A plain field: content resolves the reference after the whole tree is
   // built. The world notices a changed body at its next sync.
   t.field("connectedBody", &H::connectedBody_)
-      .accessor<Vec2>("anchor", [](const H& h) { return h.anchor(); }, [](H& h, Vec2 v) { h.SetAnchor(v); })
-      .accessor<Vec2>("connectedAnchor", [](const H& h) { return h.connectedAnchor(); },
-                      [](H& h, Vec2 v) { h.SetConnectedAnchor(v); })
-      .accessor<bool>("autoConfigureConnectedAnchor", [](const H& h) { return h.autoConfigureConnectedAnchor(); },
-                      [](H& h, bool v) { h.SetAutoConfigureConnectedAnchor(v); })
-      .accessor<bool>("enableCollision", [](const H& h) { return h.enableCollision(); },
-                      [](H& h, bool v) { h.SetEnableCollision(v); })
-      .accessor<bool>("useLimits", [](const H& h) { return h.useLimits_; },
-                      [](H& h, bool v) { h.SetLimits(v, h.lowerAngle_, h.upperAngle_); })
-      .accessor<float>("lowerAngle", [](const H& h) { return h.lowerAngle_; },
-                       [](H& h, float v) { h.SetLimits(h.useLimits_, v, h.upperAngle_); })
-      .accessor<float>("upperAngle", [](const H& h) { return h.upperAngle_; },
-                       [](H& h, float v) { h.SetLimits(h.useLimits_, h.lowerAngle_, v); })
+      .accessor<Vec2>(
+          "anchor", [](const H& h) { return h.anchor(); }, [](H& h, Vec2 v) { h.SetAnchor(v); })
+      .accessor<Vec2>(
+          "connectedAnchor", [](const H& h) { return h.connectedAnchor(); },
+          [](H& h, Vec2 v) { h.SetConnectedAnchor(v); })
+      .accessor<bool>(
+          "autoConfigureConnectedAnchor", [](const H& h) { return h.autoConfigureConnectedAnchor(); },
+          [](H& h, bool v) { h.SetAutoConfigureConnectedAnchor(v); })
+      .accessor<bool>(
+          "enableCollision", [](const H& h) { return h.enableCollision(); },
+          [](H& h, bool v) { h.SetEnableCollision(v); })
+      .accessor<bool>(
+          "useLimits", [](const H& h) { return h.useLimits_; },
+          [](H& h, bool v) { h.SetLimits(v, h.lowerAngle_, h.upperAngle_); })
+      .accessor<float>(
+          "lowerAngle", [](const H& h) { return h.lowerAngle_; },
+          [](H& h, float v) { h.SetLimits(h.useLimits_, v, h.upperAngle_); })
+      .accessor<float>(
+          "upperAngle", [](const H& h) { return h.upperAngle_; },
+          [](H& h, float v) { h.SetLimits(h.useLimits_, h.lowerAngle_, v); })
       .property("connected", [](const H& h) { return h.joint_ != nullptr; });
 }
 

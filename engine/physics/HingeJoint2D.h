@@ -49,7 +49,10 @@ class HingeJoint2D : public Component {
   void Changed();
   void Rebuild();
   void DestroyJoint();
-  void JointGone() { joint_ = nullptr; bodyA_ = bodyB_ = nullptr; }
+  void JointGone() {
+    joint_ = nullptr;
+    bodyA_ = bodyB_ = nullptr;
+  }
 
   Handle<Rigidbody2D> connectedBody_;
   Vec2 anchor_{};

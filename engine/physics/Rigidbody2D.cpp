@@ -57,24 +57,33 @@ void FieldTraits<RigidbodyType2D>::FromJson(const json& j, RigidbodyType2D& out,
 
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
   using R = Rigidbody2D;
-  t.accessor<RigidbodyType2D>("bodyType", [](const R& r) { return r.bodyType(); },
-                              [](R& r, RigidbodyType2D v) { r.SetBodyType(v); })
-      .accessor<bool>("isKinematic", [](const R& r) { return r.isKinematic(); }, [](R& r, bool v) { r.SetKinematic(v); })
-      .accessor<Vec2>("velocity", [](const R& r) { return r.velocity(); }, [](R& r, Vec2 v) { r.SetVelocity(v); })
-      .accessor<float>("angularVelocity", [](const R& r) { return r.angularVelocity(); },
-                       [](R& r, float v) { r.SetAngularVelocity(v); })
-      .accessor<float>("gravityScale", [](const R& r) { return r.gravityScale(); },
-                       [](R& r, float v) { r.SetGravityScale(v); })
-      .accessor<float>("mass", [](const R& r) { return r.mass(); }, [](R& r, float v) { r.SetMass(v); })
-      .accessor<float>("drag", [](const R& r) { return r.drag(); }, [](R& r, float v) { r.SetDrag(v); })
-      .accessor<float>("angularDrag", [](const R& r) { return r.angularDrag(); }, [](R& r, float v) { r.SetAngularDrag(v); })
-      .accessor<bool>("freezePositionX", [](const R& r) { return r.freezePositionX(); },
-                      [](R& r, bool v) { r.SetFreezePositionX(v); })
-      .accessor<bool>("freezePositionY", [](const R& r) { return r.freezePositionY(); },
-                      [](R& r, bool v) { r.SetFreezePositionY(v); })
-      .accessor<bool>("freezeRotation", [](const R& r) { return r.freezeRotation(); },
-                      [](R& r, bool v) { r.SetFreezeRotation(v); })
-      .accessor<bool>("continuous", [](const R& r) { return r.continuous(); }, [](R& r, bool v) { r.SetContinuous(v); })
+  t.accessor<RigidbodyType2D>(
+       "bodyType", [](const R& r) { return r.bodyType(); }, [](R& r, RigidbodyType2D v) { r.SetBodyType(v); })
+      .accessor<bool>(
+          "isKinematic", [](const R& r) { return r.isKinematic(); }, [](R& r, bool v) { r.SetKinematic(v); })
+      .accessor<Vec2>(
+          "velocity", [](const R& r) { return r.velocity(); }, [](R& r, Vec2 v) { r.SetVelocity(v); })
+      .accessor<float>(
+          "angularVelocity", [](const R& r) { return r.angularVelocity(); },
+          [](R& r, float v) { r.SetAngularVelocity(v); })
+      .accessor<float>(
+          "gravityScale", [](const R& r) { return r.gravityScale(); }, [](R& r, float v) { r.SetGravityScale(v); })
+      .accessor<float>(
+          "mass", [](const R& r) { return r.mass(); }, [](R& r, float v) { r.SetMass(v); })
+      .accessor<float>(
+          "drag", [](const R& r) { return r.drag(); }, [](R& r, float v) { r.SetDrag(v); })
+      .accessor<float>(
+          "angularDrag", [](const R& r) { return r.angularDrag(); }, [](R& r, float v) { r.SetAngularDrag(v); })
+      .accessor<bool>(
+          "freezePositionX", [](const R& r) { return r.freezePositionX(); },
+          [](R& r, bool v) { r.SetFreezePositionX(v); })
+      .accessor<bool>(
+          "freezePositionY", [](const R& r) { return r.freezePositionY(); },
+          [](R& r, bool v) { r.SetFreezePositionY(v); })
+      .accessor<bool>(
+          "freezeRotation", [](const R& r) { return r.freezeRotation(); }, [](R& r, bool v) { r.SetFreezeRotation(v); })
+      .accessor<bool>(
+          "continuous", [](const R& r) { return r.continuous(); }, [](R& r, bool v) { r.SetContinuous(v); })
       .property("sleeping", [](const R& r) { return r.sleeping(); })
       .property("position", [](const R& r) { return r.position(); })
       .property("rotation", [](const R& r) { return r.rotation(); })

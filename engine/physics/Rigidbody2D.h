@@ -116,7 +116,7 @@ class Rigidbody2D : public Component {
   bool freezeY_ = false;
   bool freezeRot_ = false;
   bool continuous_ = false;
-  Vec2 velocity_{};         // kept while there is no body
+  Vec2 velocity_{};            // kept while there is no body
   float angularVelocity_ = 0;  // rad/s, kept while there is no body
 
   PhysicsWorld* world_ = nullptr;

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ClockSystem.h"
 #include "engine/platform/InputSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
 
@@ -31,7 +31,8 @@ void Application::Start() {
   if (options_.seed) Random::Seed(*options_.seed);
   SystemInfo::Configure(options_.lang, options_.handheld);
   if (options_.clock) {
-    if (!Clock::StartFixed(*options_.clock)) Log::Info("--clock \"" + *options_.clock + "\" is not yyyy-MM-dd HH:mm:ss; using the system clock");
+    if (!Clock::StartFixed(*options_.clock))
+      Log::Info("--clock \"" + *options_.clock + "\" is not yyyy-MM-dd HH:mm:ss; using the system clock");
   }
   engine_.EnsureSubsystem<ClockSystem>();
   engine_.EnsureSubsystem<InputSystem>();

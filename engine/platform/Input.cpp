@@ -44,19 +44,13 @@ std::optional<Key> Input::FromSdlKeycode(std::int32_t keycode) {
   if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return Digit(keycode - SDLK_KP_1 + 1);
   switch (keycode) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return Key::Back;
-    case SDLK_KP_0:
-      return Key::Digit0;
-    case SDLK_BACKSPACE:
-      return Key::Backspace;
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_KP_0: return Key::Digit0;
+    case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return Key::Enter;
-    case SDLK_F11:
-      return Key::F11;
-    default:
-      return std::nullopt;
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
   }
 }
 

@@ -60,14 +60,10 @@ bool ExpectPref(std::string_view key, std::string_view value, bool quoted, std::
   const Preferences& p = PlayerPrefs::Store();
   bool ok;
   std::int32_t n;
-  if (quoted)
-    ok = p.IsText(key) && p.GetString(key) == value;
-  else if (value == "none")
-    ok = !p.HasKey(key);
-  else if (ParseNumber(value, n))
-    ok = p.HasKey(key) && !p.IsText(key) && p.GetInt(key) == n;
-  else
-    ok = p.IsText(key) && p.GetString(key) == value;
+  if (quoted) ok = p.IsText(key) && p.GetString(key) == value;
+  else if (value == "none") ok = !p.HasKey(key);
+  else if (ParseNumber(value, n)) ok = p.HasKey(key) && !p.IsText(key) && p.GetInt(key) == n;
+  else ok = p.IsText(key) && p.GetString(key) == value;
   if (!ok) {
     std::string want = quoted ? QuoteText(std::string(value)) : std::string(value);
     error = "expected pref " + std::string(key) + " = " + want + ", found " + ValueText(key);

@@ -9,7 +9,8 @@ class Engine;
 
 // Automation commands of the platform layer: plain functions over the store,
 // the clock, reachability, the keys and the application notices
-// (PlatformAutomation registers them with the script driver). Functions returning bool fill `error` when the command fails.
+// (PlatformAutomation registers them with the script driver). Functions returning bool fill `error` when the command
+// fails.
 namespace platform_commands {
 
 // `pref get KEY` → `pref KEY = 12`, `pref KEY = "text"` or `pref KEY = none`.

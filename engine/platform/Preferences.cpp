@@ -27,12 +27,9 @@ fs::path WithSuffix(const fs::path& p, const char* suffix) {
 
 std::string DescribeFailure(const SqliteDb& db) {
   switch (db.lastCode()) {
-    case SQLITE_NOTADB:
-      return "file is not a database";
-    case SQLITE_CORRUPT:
-      return "database is malformed";
-    default:
-      return db.lastError();
+    case SQLITE_NOTADB: return "file is not a database";
+    case SQLITE_CORRUPT: return "database is malformed";
+    default: return db.lastError();
   }
 }
 
@@ -102,10 +99,8 @@ Preferences::FileState Preferences::Inspect(SqliteDb& db, std::map<std::string, 
     std::int64_t kind = rows.Int(1);
     if (kind == kIntKind && rows.ColumnType(2) == SQLITE_INTEGER)
       out.emplace(std::move(key), static_cast<std::int32_t>(rows.Int(2)));
-    else if (kind == kTextKind && rows.ColumnType(3) == SQLITE_TEXT)
-      out.emplace(std::move(key), rows.Text(3));
-    else
-      return fail("holds a value of unknown kind under '" + key + "'");
+    else if (kind == kTextKind && rows.ColumnType(3) == SQLITE_TEXT) out.emplace(std::move(key), rows.Text(3));
+    else return fail("holds a value of unknown kind under '" + key + "'");
   }
   if (rc != SQLITE_DONE) {
     db.NoteError();

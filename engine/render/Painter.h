@@ -57,8 +57,8 @@ class Painter {
   int draws() const { return draws_; }
 
  private:
-  void Blit(const TextureCache::Entry& e, const std::string& key, Vec2 center, int w, int h, float rotation,
-            bool flipX, bool flipY, Color tint, const SDL_Rect* src = nullptr);
+  void Blit(const TextureCache::Entry& e, const std::string& key, Vec2 center, int w, int h, float rotation, bool flipX,
+            bool flipY, Color tint, const SDL_Rect* src = nullptr);
   void ApplyClip();
   SDL_Renderer* r() const { return cache_.renderer(); }
 

@@ -51,8 +51,8 @@ bool RenderSystem::OpenWindow(const WindowOptions& o) {
     // portrait window that fits its usable area.
     SDL_Rect usable{0, 0, kReferenceWidth, kReferenceHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
-    float k = std::min({1.0f, static_cast<float>(usable.w) / kReferenceWidth,
-                        static_cast<float>(usable.h) / kReferenceHeight});
+    float k = std::min(
+        {1.0f, static_cast<float>(usable.w) / kReferenceWidth, static_cast<float>(usable.h) / kReferenceHeight});
     if (k < 1.0f) k *= 0.95f;
     w = std::max(1, static_cast<int>(kReferenceWidth * k));
     h = std::max(1, static_cast<int>(kReferenceHeight * k));
@@ -124,9 +124,7 @@ void RenderSystem::Input() {
 void RenderSystem::HandleEvent(const SDL_Event& e) {
   auto toRef = [&](float wx, float wy) { return windowLetterbox().ToReference({wx, wy}); };
   switch (e.type) {
-    case SDL_QUIT:
-      engine_.Quit();
-      break;
+    case SDL_QUIT: engine_.Quit(); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: engine_.Quit(); break;
@@ -163,7 +161,8 @@ void RenderSystem::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !sink_) break;
-      sink_->OnPointer(InputSink::Phase::Move, 0, toRef(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      sink_->OnPointer(InputSink::Phase::Move, 0,
+                       toRef(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -186,8 +185,7 @@ void RenderSystem::HandleEvent(const SDL_Event& e) {
       auto phase = e.type == SDL_FINGERDOWN ? InputSink::Phase::Down
                    : e.type == SDL_FINGERUP ? InputSink::Phase::Up
                                             : InputSink::Phase::Move;
-      if (e.type == SDL_FINGERUP)
-        std::erase_if(fingers_, [&](const auto& f) { return f.second == id; });
+      if (e.type == SDL_FINGERUP) std::erase_if(fingers_, [&](const auto& f) { return f.second == id; });
       sink_->OnPointer(phase, id, ref);
       break;
     }
@@ -282,7 +280,8 @@ SDL_Surface* RenderSystem::CaptureWindow() {
   Painter painter(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
   DrawFrame(painter);
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (shot && SDL_RenderReadPixels(windowRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+  if (shot &&
+      SDL_RenderReadPixels(windowRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
     SDL_FreeSurface(shot);
     shot = nullptr;
   }

@@ -70,7 +70,8 @@ SvgHeader ParseSvgHeader(const std::string& text) {
     if (i >= text.size() || text[i] != '=') return h.error = "attribute '" + name + "' of <svg> has no value", h;
     ++i;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return h.error = "unquoted attribute '" + name + "'", h;
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\''))
+      return h.error = "unquoted attribute '" + name + "'", h;
     char q = text[i++];
     size_t valueEnd = text.find(q, i);
     if (valueEnd == std::string::npos) return h.error = "attribute '" + name + "' never closes", h;

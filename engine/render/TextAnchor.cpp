@@ -3,8 +3,8 @@
 namespace eng {
 
 namespace {
-const char* const kNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                              "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const char* const kNames[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                              "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 }
 
 const char* TextAnchorName(TextAnchor a) { return kNames[static_cast<int>(a)]; }

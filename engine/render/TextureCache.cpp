@@ -8,8 +8,8 @@
 namespace eng {
 
 namespace {
-constexpr long long kKeepFrames = 240;      // unused this long: dropped
-constexpr long long kResizeWindow = 8;      // two sizes this close together: animating
+constexpr long long kKeepFrames = 240;  // unused this long: dropped
+constexpr long long kResizeWindow = 8;  // two sizes this close together: animating
 constexpr long long kKeepTurnedFrames = 30;
 constexpr size_t kMaxEntries = 6000;
 

@@ -22,7 +22,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
 void Image::DrawUi(Painter& painter, const Quad& screen) {
   Quad q = screen;
   if (preserveAspect_ && !sprite_.empty()) {
-    if (auto natural = SpriteLibrary::Instance().NaturalSize(sprite_.path); natural && natural->x > 0 && natural->y > 0) {
+    if (auto natural = SpriteLibrary::Instance().NaturalSize(sprite_.path);
+        natural && natural->x > 0 && natural->y > 0) {
       float k = std::min(std::fabs(q.size.x) / natural->x, std::fabs(q.size.y) / natural->y);
       q.size = {std::copysign(natural->x * k, q.size.x), std::copysign(natural->y * k, q.size.y)};
     }

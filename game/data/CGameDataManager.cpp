@@ -73,7 +73,9 @@ void CGameDataManager::Reflect(TypeBuilder<CGameDataManager>& t) {
 }
 
 std::string CGameDataManager::CheckContent() const {
-  auto positive = [](const std::vector<int>& v) { return std::all_of(v.begin(), v.end(), [](int x) { return x > 0; }); };
+  auto positive = [](const std::vector<int>& v) {
+    return std::all_of(v.begin(), v.end(), [](int x) { return x > 0; });
+  };
   if (levelRequireExp.empty()) return "levelRequireExp needs at least one level";
   size_t levels = levelRequireExp.size() + 1;
   if (levelThrowCount.size() < levels)

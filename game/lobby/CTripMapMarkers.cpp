@@ -17,7 +17,8 @@ void CTripMapMarkers::TripMapMarkersRefresh() {
   int open = PlayerPrefs::GetInt("gdOpenChapters");
   for (size_t i = 0; i < _markers.size(); ++i)
     if (SpriteRenderer* r = _markers[i].get())
-      r->SetSprite(static_cast<int>(i) < open ? "Lobby/Marker_" + std::to_string(i + 1) : std::string("Lobby/Marker_Locked"));
+      r->SetSprite(static_cast<int>(i) < open ? "Lobby/Marker_" + std::to_string(i + 1)
+                                              : std::string("Lobby/Marker_Locked"));
 }
 
 }  // namespace grumo

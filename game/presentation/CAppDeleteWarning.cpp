@@ -8,7 +8,9 @@ namespace grumo {
 ENG_REGISTER(CAppDeleteWarning)
 
 void CAppDeleteWarning::Reflect(TypeBuilder<CAppDeleteWarning>& t) {
-  t.field("_appDeleteWarningDescs", &CAppDeleteWarning::_appDeleteWarningDescs).field("_appDeleteWarningText", &CAppDeleteWarning::_appDeleteWarningText).field("countryNum", &CAppDeleteWarning::countryNum);
+  t.field("_appDeleteWarningDescs", &CAppDeleteWarning::_appDeleteWarningDescs)
+      .field("_appDeleteWarningText", &CAppDeleteWarning::_appDeleteWarningText)
+      .field("countryNum", &CAppDeleteWarning::countryNum);
 }
 
 // Only here: the warning keeps its language until the lobby is entered again.

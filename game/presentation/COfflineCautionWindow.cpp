@@ -16,6 +16,8 @@ void COfflineCautionWindow::Reflect(TypeBuilder<COfflineCautionWindow>& t) {
 
 void COfflineCautionWindow::Start() { OfflineCautionTextRefresh(); }
 
-void COfflineCautionWindow::OfflineCautionTextRefresh() { countryNum = ShowNoticeText(_offlineCautionDescs, _offlineCautionText); }
+void COfflineCautionWindow::OfflineCautionTextRefresh() {
+  countryNum = ShowNoticeText(_offlineCautionDescs, _offlineCautionText);
+}
 
 }  // namespace grumo

@@ -29,10 +29,8 @@ void AchievementIds::Load() {
   const auto& a = j["achievements"];
   for (size_t i = 0; i < kConstants.size(); ++i) {
     auto it = a.find(kConstants[i]);
-    if (it != a.end() && it->is_string() && !it->get<std::string>().empty())
-      Ids()[i] = it->get<std::string>();
-    else
-      eng::Log::Info(std::string(shown) + ": no id for " + kConstants[i]);
+    if (it != a.end() && it->is_string() && !it->get<std::string>().empty()) Ids()[i] = it->get<std::string>();
+    else eng::Log::Info(std::string(shown) + ": no id for " + kConstants[i]);
   }
 }
 

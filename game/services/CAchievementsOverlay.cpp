@@ -39,7 +39,8 @@ void CAchievementsOverlay::Start() {
     GameObject* row = Instantiate(_rowTemplate, {0, 0}, 0, parent->gameObject());
     if (!row) return;
     bool done = states[i].progress >= 100.0;
-    if (auto* rt = row->GetComponent<RectTransform>()) rt->SetAnchoredPosition({0, -_rowHeight * static_cast<float>(i)});
+    if (auto* rt = row->GetComponent<RectTransform>())
+      rt->SetAnchoredPosition({0, -_rowHeight * static_cast<float>(i)});
     if (Transform* n = row->transform().Find("Name"))
       if (auto* label = n->gameObject()->GetComponent<Text>()) label->SetText(_names[i].Get(country));
     if (Transform* s = row->transform().Find("State"))

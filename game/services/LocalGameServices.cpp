@@ -1,5 +1,7 @@
 #include "game/services/LocalGameServices.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Preferences.h"
-#include <sqlite3.h>
 #include "engine/platform/SaveFolder.h"
 #include "game/services/AchievementIds.h"
 

@@ -133,8 +133,7 @@ void CGameManager::Awake() {
   int level = PlayerPrefs::GetInt("gdPlayerLevel");
   if (dm && level >= 1 && static_cast<size_t>(level) <= dm->levelThrowCount.size())
     _maxShotCount = dm->levelThrowCount[static_cast<size_t>(level - 1)];
-  else
-    Log::Info("No throw count for player level " + std::to_string(level));
+  else Log::Info("No throw count for player level " + std::to_string(level));
 }
 
 void CGameManager::ChooseStage() {
@@ -260,7 +259,8 @@ void CGameManager::SetLoadedBulletThrowPower(TemplateRef bulletPrefab) {
   loadedBulletThrowPower = table->_throwPowers[static_cast<size_t>(level - 1)];
   // The loaded template carries the level's power, so the tool built from it flies with it.
   if (CInputShot* shot = _inputShot.get(); shot && shot->_choiceBullet.path == bulletPrefab.path)
-    shot->_choiceBullet = WithTemplateField(shot->_choiceBullet, "CBulletCommon", "_throwPower", loadedBulletThrowPower);
+    shot->_choiceBullet =
+        WithTemplateField(shot->_choiceBullet, "CBulletCommon", "_throwPower", loadedBulletThrowPower);
 }
 
 void CGameManager::ShotTouchAreaOn() { SetActive(_shotTouchArea, true); }
@@ -335,9 +335,7 @@ void CGameManager::TurnEnd() {
       for (GameObject* sub : liveSubs()) Destroy(sub);
       subBullets.clear();
       break;
-    default:
-      common->DestroyBullet();
-      break;
+    default: common->DestroyBullet(); break;
   }
 }
 

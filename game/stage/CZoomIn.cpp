@@ -24,7 +24,8 @@ void CZoomIn::OnDisable() { _buttonClick = false; }
 // A step per frame, whatever the frame time.
 void CZoomIn::ZoomIn(bool buttonClick) {
   if (!buttonClick) return;
-  if (Camera* cam = CCameraZoom::StageCamera()) CCameraZoom::SetGroundedSize(*cam, std::max(cam->size() - _zoomSpeed, _minCameraSize));
+  if (Camera* cam = CCameraZoom::StageCamera())
+    CCameraZoom::SetGroundedSize(*cam, std::max(cam->size() - _zoomSpeed, _minCameraSize));
 }
 
 }  // namespace grumo

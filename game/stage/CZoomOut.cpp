@@ -24,7 +24,8 @@ void CZoomOut::OnDisable() { _buttonClick = false; }
 // A step per frame, whatever the frame time.
 void CZoomOut::ZoomOut(bool buttonClick) {
   if (!buttonClick) return;
-  if (Camera* cam = CCameraZoom::StageCamera()) CCameraZoom::SetGroundedSize(*cam, std::min(cam->size() + _zoomSpeed, _maxCameraSize));
+  if (Camera* cam = CCameraZoom::StageCamera())
+    CCameraZoom::SetGroundedSize(*cam, std::min(cam->size() + _zoomSpeed, _maxCameraSize));
 }
 
 }  // namespace grumo

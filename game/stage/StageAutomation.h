@@ -5,7 +5,7 @@
 namespace eng {
 class Engine;
 class GameObject;
-}
+}  // namespace eng
 
 namespace grumo {
 

@@ -17,9 +17,7 @@ class FieldReader : public LoadContext {
   [[noreturn]] void Fail(const std::string& problem) override { throw ContentError(file_, where, problem); }
   void DeferRef(const std::string&, std::function<void(GameObject*)>) override {}
   void CheckAsset(AssetKind, const std::string&) override {}
-  std::shared_ptr<const Template> LoadTemplate(const std::string& path) override {
-    return Template::LoadOrThrow(path);
-  }
+  std::shared_ptr<const Template> LoadTemplate(const std::string& path) override { return Template::LoadOrThrow(path); }
 
  private:
   std::string file_;

@@ -20,10 +20,8 @@ void ReportMissing(const GameObject& go, const char* component) {
 }
 
 void HurtUnit(GameObject& go, int damage) {
-  if (auto* hp = go.GetComponent<CUnitHp>())
-    hp->EtcDamage(damage);
-  else
-    ReportMissing(go, "CUnitHp");
+  if (auto* hp = go.GetComponent<CUnitHp>()) hp->EtcDamage(damage);
+  else ReportMissing(go, "CUnitHp");
 }
 
 // Blocks are reached through the registry, so the blast does not depend on

@@ -21,8 +21,8 @@ struct BlastSpec {
   float radius = 0;
   int unitDamage = 0;
   int objectDamage = 0;
-  Vec2 pushOrigin;              // as a rule the centre
-  bool pushDropObjects = true;  // "DropObject" is pushed along with "MovingBgObject"
+  Vec2 pushOrigin;               // as a rule the centre
+  bool pushDropObjects = true;   // "DropObject" is pushed along with "MovingBgObject"
   bool hitFallingBlocks = true;  // "MDestroyObject" is hit along with "DestroyObject"
 
   static BlastSpec At(Vec2 centre, float radius, int unitDamage, int objectDamage) {

@@ -1,7 +1,5 @@
 #include "game/tools/CBulletCommon.h"
 
-#include "game/world/ScaleStep.h"
-
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -10,6 +8,7 @@
 #include "game/tools/CBulletLevelThrowPower.h"
 #include "game/tools/CBulletMain.h"
 #include "game/tools/ToolLevel.h"
+#include "game/world/ScaleStep.h"
 
 namespace grumo {
 
@@ -67,10 +66,8 @@ void CBulletCommon::Start() {
 
 Routine CBulletCommon::DestroyTimer() {
   co_await Wait(_destroyTime);
-  if (_subBullet)
-    DestroySubBullet();
-  else
-    DestroyBullet();
+  if (_subBullet) DestroySubBullet();
+  else DestroyBullet();
 }
 
 Routine CBulletCommon::TurnEndTimer() {
@@ -88,10 +85,8 @@ void CBulletCommon::DestroyBullet() {
   removed_ = true;
   gameObject()->SendMessage("BulletDestroyEffect");
   if (auto* gm = CGameManager::Instance()) {
-    if (gm->cardExist)
-      Log::Info("카드가 나와있는데 또 턴 체크라니?");
-    else
-      gm->TurnCheck();
+    if (gm->cardExist) Log::Info("카드가 나와있는데 또 턴 체크라니?");
+    else gm->TurnCheck();
     if (GameObject* chick = gm->_chick.get()) gm->startChickPosX = chick->transform().position().x;
     gm->bulletPosX = transform()->position().x;
     if (GameObject* button = gm->_turnEndButton.get()) button->SetActive(false);

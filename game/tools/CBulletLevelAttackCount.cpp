@@ -15,9 +15,12 @@ void CBulletLevelAttackCount::Reflect(TypeBuilder<CBulletLevelAttackCount>& t) {
 
 void CBulletLevelAttackCount::Awake() {
   toolLevel = ReadToolLevel(_toolIndex);
-  if (!TakeLevelEntry(_attackCounts, toolLevel, _attackCount)) LogShortLevelTable("CBulletLevelAttackCount", _toolIndex, toolLevel, _attackCounts.size());
+  if (!TakeLevelEntry(_attackCounts, toolLevel, _attackCount))
+    LogShortLevelTable("CBulletLevelAttackCount", _toolIndex, toolLevel, _attackCounts.size());
 }
 
-std::string CBulletLevelAttackCount::CheckContent() const { return CheckLevelTable("_attackCounts", _attackCounts.size()); }
+std::string CBulletLevelAttackCount::CheckContent() const {
+  return CheckLevelTable("_attackCounts", _attackCounts.size());
+}
 
 }  // namespace grumo

@@ -15,9 +15,12 @@ void CBulletLevelExplosion::Reflect(TypeBuilder<CBulletLevelExplosion>& t) {
 
 void CBulletLevelExplosion::Awake() {
   toolLevel = ReadToolLevel(_toolIndex);
-  if (!TakeLevelEntry(_explosionDamages, toolLevel, _explosionDamage)) LogShortLevelTable("CBulletLevelExplosion", _toolIndex, toolLevel, _explosionDamages.size());
+  if (!TakeLevelEntry(_explosionDamages, toolLevel, _explosionDamage))
+    LogShortLevelTable("CBulletLevelExplosion", _toolIndex, toolLevel, _explosionDamages.size());
 }
 
-std::string CBulletLevelExplosion::CheckContent() const { return CheckLevelTable("_explosionDamages", _explosionDamages.size()); }
+std::string CBulletLevelExplosion::CheckContent() const {
+  return CheckLevelTable("_explosionDamages", _explosionDamages.size());
+}
 
 }  // namespace grumo

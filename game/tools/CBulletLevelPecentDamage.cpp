@@ -15,9 +15,12 @@ void CBulletLevelPecentDamage::Reflect(TypeBuilder<CBulletLevelPecentDamage>& t)
 
 void CBulletLevelPecentDamage::Awake() {
   toolLevel = ReadToolLevel(_toolIndex);
-  if (!TakeLevelEntry(_percentDamages, toolLevel, _percentDamage)) LogShortLevelTable("CBulletLevelPecentDamage", _toolIndex, toolLevel, _percentDamages.size());
+  if (!TakeLevelEntry(_percentDamages, toolLevel, _percentDamage))
+    LogShortLevelTable("CBulletLevelPecentDamage", _toolIndex, toolLevel, _percentDamages.size());
 }
 
-std::string CBulletLevelPecentDamage::CheckContent() const { return CheckLevelTable("_percentDamages", _percentDamages.size()); }
+std::string CBulletLevelPecentDamage::CheckContent() const {
+  return CheckLevelTable("_percentDamages", _percentDamages.size());
+}
 
 }  // namespace grumo

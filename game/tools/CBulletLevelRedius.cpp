@@ -15,7 +15,8 @@ void CBulletLevelRedius::Reflect(TypeBuilder<CBulletLevelRedius>& t) {
 
 void CBulletLevelRedius::Awake() {
   toolLevel = ReadToolLevel(_toolIndex);
-  if (!TakeLevelEntry(_rediuses, toolLevel, redius)) LogShortLevelTable("CBulletLevelRedius", _toolIndex, toolLevel, _rediuses.size());
+  if (!TakeLevelEntry(_rediuses, toolLevel, redius))
+    LogShortLevelTable("CBulletLevelRedius", _toolIndex, toolLevel, _rediuses.size());
 }
 
 std::string CBulletLevelRedius::CheckContent() const { return CheckLevelTable("_rediuses", _rediuses.size()); }

@@ -15,9 +15,12 @@ void CBulletLevelSubBullet::Reflect(TypeBuilder<CBulletLevelSubBullet>& t) {
 
 void CBulletLevelSubBullet::Awake() {
   toolLevel = ReadToolLevel(_toolIndex);
-  if (!TakeLevelEntry(_subBulletCounts, toolLevel, _subBulletCount)) LogShortLevelTable("CBulletLevelSubBullet", _toolIndex, toolLevel, _subBulletCounts.size());
+  if (!TakeLevelEntry(_subBulletCounts, toolLevel, _subBulletCount))
+    LogShortLevelTable("CBulletLevelSubBullet", _toolIndex, toolLevel, _subBulletCounts.size());
 }
 
-std::string CBulletLevelSubBullet::CheckContent() const { return CheckLevelTable("_subBulletCounts", _subBulletCounts.size()); }
+std::string CBulletLevelSubBullet::CheckContent() const {
+  return CheckLevelTable("_subBulletCounts", _subBulletCounts.size());
+}
 
 }  // namespace grumo

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/content/RefTraits.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/Blast.h"

@@ -20,8 +20,7 @@ struct PieceBurst {
 // Builds one piece of debris at `position`; null when the template is empty.
 GameObject* SpawnPiece(const TemplateRef& piece, Vec2 position, const PieceBurst& burst = {});
 // `count` copies, each of a template drawn at random from `pieces`.
-void SpawnRandomPieces(const std::vector<TemplateRef>& pieces, int count, Vec2 position,
-                       const PieceBurst& burst = {});
+void SpawnRandomPieces(const std::vector<TemplateRef>& pieces, int count, Vec2 position, const PieceBurst& burst = {});
 // Every template of `pieces` once, in order.
 void SpawnEveryPiece(const std::vector<TemplateRef>& pieces, Vec2 position, const PieceBurst& burst = {});
 

@@ -11,8 +11,8 @@ namespace grumo {
 int ReadToolLevel(int toolIndex) { return eng::PlayerPrefs::GetInt(ItemKey("gdToolLevel", toolIndex)); }
 
 void LogShortLevelTable(const char* component, int toolIndex, int level, size_t size) {
-  eng::Log::Info(fmt::format("{}: tool {} is at level {} but its table has {} entries", component, toolIndex, level,
-                             size));
+  eng::Log::Info(
+      fmt::format("{}: tool {} is at level {} but its table has {} entries", component, toolIndex, level, size));
 }
 
 std::string CheckLevelTable(const char* table, size_t size) {

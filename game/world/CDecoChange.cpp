@@ -1,7 +1,6 @@
 #include "game/world/CDecoChange.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "game/world/CGrumoHp.h"
 #include "game/world/ContactDamage.h"
 

@@ -1,9 +1,8 @@
 #include "game/world/CEndWindow.h"
 
-#include "engine/content/RefTraits.h"
-
 #include <algorithm>
 
+#include "engine/content/RefTraits.h"
 #include "game/world/CItemCollect.h"
 
 namespace grumo {

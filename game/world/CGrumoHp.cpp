@@ -1,7 +1,6 @@
 #include "game/world/CGrumoHp.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "game/world/CGrumoDie.h"
 #include "game/world/ContactDamage.h"
 

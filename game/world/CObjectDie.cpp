@@ -1,7 +1,6 @@
 #include "game/world/CObjectDie.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "engine/core/Random.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/PieceBurst.h"

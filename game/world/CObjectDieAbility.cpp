@@ -1,7 +1,6 @@
 #include "game/world/CObjectDieAbility.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -31,12 +30,9 @@ void CObjectDieAbility::Reflect(TypeBuilder<CObjectDieAbility>& t) {
 
 void CObjectDieAbility::AbilityOn() {
   ObjectDestroyEffect();
-  if (smallerEffect)
-    ChangeScaleTrigger(changeSmallSize);
-  else if (biggerEffect)
-    ChangeScaleTrigger(changeBigSize);
-  else if (healEffect)
-    HealGrumoTrigger();
+  if (smallerEffect) ChangeScaleTrigger(changeSmallSize);
+  else if (biggerEffect) ChangeScaleTrigger(changeBigSize);
+  else if (healEffect) HealGrumoTrigger();
 }
 
 void CObjectDieAbility::ObjectDestroyEffect() {

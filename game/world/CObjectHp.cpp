@@ -1,7 +1,6 @@
 #include "game/world/CObjectHp.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "game/world/CObjectDie.h"
 
 namespace grumo {

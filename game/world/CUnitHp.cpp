@@ -1,7 +1,6 @@
 #include "game/world/CUnitHp.h"
 
 #include "engine/content/RefTraits.h"
-
 #include "engine/physics/Rigidbody2D.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/world/ContactDamage.h"
@@ -82,8 +81,7 @@ void CUnitHp::ApplyContactDamage(const Collision2D& c) {
         }
       }
       break;
-    case ContactKind::None:
-      break;
+    case ContactKind::None: break;
   }
   HpGaugeRefresh();
 }
@@ -97,8 +95,7 @@ void CUnitHp::EtcDamage(int etcDamage) {
 }
 
 void CUnitHp::HpGaugeRefresh() {
-  if (Image* gauge = _hpProgress.get())
-    gauge->SetFillAmount(static_cast<float>(_curHp) / static_cast<float>(_maxHp));
+  if (Image* gauge = _hpProgress.get()) gauge->SetFillAmount(static_cast<float>(_curHp) / static_cast<float>(_maxHp));
 }
 
 }  // namespace grumo

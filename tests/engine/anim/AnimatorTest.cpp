@@ -184,9 +184,9 @@ TEST(AnimationCurveTest, SampledValuesBetweenAndAroundKeys) {
     CurveInterp interp;
     float t, want;
   } cases[] = {
-      {CurveInterp::Linear, -0.5f, 0},   {CurveInterp::Linear, 0.25f, 2.5f}, {CurveInterp::Linear, 1.5f, 7},
-      {CurveInterp::Linear, 3, 4},       {CurveInterp::Step, 0.99f, 0},      {CurveInterp::Step, 1, 10},
-      {CurveInterp::Step, 2.5f, 4},      {CurveInterp::Smooth, 0.5f, 5},     {CurveInterp::Smooth, 0.25f, 1.5625f},
+      {CurveInterp::Linear, -0.5f, 0}, {CurveInterp::Linear, 0.25f, 2.5f}, {CurveInterp::Linear, 1.5f, 7},
+      {CurveInterp::Linear, 3, 4},     {CurveInterp::Step, 0.99f, 0},      {CurveInterp::Step, 1, 10},
+      {CurveInterp::Step, 2.5f, 4},    {CurveInterp::Smooth, 0.5f, 5},     {CurveInterp::Smooth, 0.25f, 1.5625f},
   };
   for (const Case& k : cases) {
     c.interp = k.interp;
@@ -326,7 +326,8 @@ TEST_F(AnimatorTest, MissingTargetsAndParametersAreReportedOnceNotFatal) {
   a->SetTrigger("On");
   auto lines = Log::Drain();
   auto count = [&](const std::string& s) {
-    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(s) != std::string::npos; });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(s) != std::string::npos; });
   };
   EXPECT_EQ(count("Animator on 'Lonely' (controller 'inline'): curve 'Gone:scale': no child 'Gone'"), 1);
   EXPECT_EQ(count("SetTrigger: no parameter 'Nope'"), 1);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -169,9 +168,9 @@ TEST_F(SoundFileTest, WavFilesComeBackAtTheClipRate) {
     for (int k = 0; k < 4; ++k) wav[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
   };
   put32(4, 36 + static_cast<std::uint32_t>(data.size()));
-  put32(28, 22050 * 2);              // byte rate
-  wav[32] = 2, wav[33] = 0;          // block align
-  wav[34] = 8, wav[35] = 0;          // bits
+  put32(28, 22050 * 2);      // byte rate
+  wav[32] = 2, wav[33] = 0;  // block align
+  wav[34] = 8, wav[35] = 0;  // bits
   put32(40, static_cast<std::uint32_t>(data.size()));
   wav.insert(wav.end(), data.begin(), data.end());
   Write("sounds/odd.wav", wav);

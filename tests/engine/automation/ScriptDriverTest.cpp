@@ -22,8 +22,7 @@ TEST(ScriptLexer, SplitsWordsQuotesAndComments) {
   for (const Case& c : {Case{"wait 1.5", {"wait", "1.5"}},
                         Case{"  pref sets  key \"two words\"  ", {"pref", "sets", "key", "two words"}},
                         Case{R"(text A "say \"hi\" \\ ok")", {"text", "A", R"(say "hi" \ ok)"}},
-                        Case{"frames 2 # run two frames", {"frames", "2"}},
-                        Case{"# only a comment", {}},
+                        Case{"frames 2 # run two frames", {"frames", "2"}}, Case{"# only a comment", {}},
                         Case{"pref sets k \"a # b\"", {"pref", "sets", "k", "a # b"}},
                         Case{"call X Op \"\"", {"call", "X", "Op", ""}}}) {
     std::vector<ScriptWord> out;

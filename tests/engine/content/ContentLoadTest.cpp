@@ -202,9 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentLoadTest, BrokenSceneIsReportedAndLeavesNothing) {
-  Write("scenes/Good.json", R"({"objects": [{"name": "Root", "components": [{"type": "AllFields", "_target": "Root/Kid"}],
+  Write("scenes/Good.json",
+        R"({"objects": [{"name": "Root", "components": [{"type": "AllFields", "_target": "Root/Kid"}],
                                   "children": [{"name": "Kid"}]}]})");
-  Write("scenes/Broken.json", R"({"objects": [{"name": "Root"}, {"components": [{"type": "AllFields", "_speed": []}]}]})");
+  Write("scenes/Broken.json",
+        R"({"objects": [{"name": "Root"}, {"components": [{"type": "AllFields", "_speed": []}]}]})");
   SceneLoader::Install(engine);
   ASSERT_TRUE(engine.LoadSceneNow("Good"));
   EXPECT_EQ(engine.Find("Root")->GetComponent<AllFields>()->_target.get(), engine.Find("Root/Kid"));

@@ -4,7 +4,10 @@ namespace eng::test {
 
 ENG_REGISTER(Recorder)
 void Recorder::Reflect(TypeBuilder<Recorder>& t) {
-  t.field("label", &Recorder::label).field("hits", &Recorder::hits).op("Hit", &Recorder::Hit).op("AddTo", &Recorder::AddTo);
+  t.field("label", &Recorder::label)
+      .field("hits", &Recorder::hits)
+      .op("Hit", &Recorder::Hit)
+      .op("AddTo", &Recorder::AddTo);
 }
 
 ENG_REGISTER(EarlyRecorder)

@@ -87,7 +87,8 @@ TEST_F(BodyMotionTest, KinematicBodyKeepsItsVelocityAgainstGravityAndForces) {
 TEST_F(BodyMotionTest, FrozenAxesAndRotationStayPut) {
   struct Case {
     bool x, y, rot;
-  } cases[] = {{true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}, {true, true, true}};
+  } cases[] = {
+      {true, false, false}, {false, true, false}, {true, true, false}, {false, false, true}, {true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y << " rot=" << c.rot);
     GameObject* box = Box("Frozen", {2, 3});

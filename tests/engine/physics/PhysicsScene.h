@@ -19,10 +19,10 @@ class ContactLog : public Component {
   ENG_COMPONENT(ContactLog)
  public:
   struct Hit {
-    std::string other;      // the other object's name
+    std::string other;  // the other object's name
     std::string otherTag;
-    std::string own;        // name of the object holding this side's collider
-    Vec2 ownVelocity;       // this side's body velocity as read in the callback
+    std::string own;   // name of the object holding this side's collider
+    Vec2 ownVelocity;  // this side's body velocity as read in the callback
     Vec2 relativeVelocity;
     Vec2 normal;
     int points = 0;

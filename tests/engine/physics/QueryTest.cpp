@@ -15,9 +15,9 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& cs) {
 TEST_F(QueryTest, OverlapCircleAllFindsExactlyWhatReachesInInCreationOrder) {
   // The circle: centre (0, 0), radius 1.
   Box("Dynamic", {0.5f, 0.5f});
-  StaticBox("BoxOutside", {1.6f, 0});   // its edge at x = 1.1: 0.1 outside
-  StaticBox("BoxInside", {1.4f, 0});    // edge at 0.9
-  Ball("BallOutside", {0, -1.6f}, 0.5f, RigidbodyType2D::Static);  // edge 1.1 away
+  StaticBox("BoxOutside", {1.6f, 0});                                // its edge at x = 1.1: 0.1 outside
+  StaticBox("BoxInside", {1.4f, 0});                                 // edge at 0.9
+  Ball("BallOutside", {0, -1.6f}, 0.5f, RigidbodyType2D::Static);    // edge 1.1 away
   Ball("BallInside", {0, 1.45f}, 0.5f, RigidbodyType2D::Kinematic);  // edge 0.95 away
   StaticBox("Trigger", {-1.2f, 0})->GetComponent<BoxCollider2D>()->SetTrigger(true);
   StaticBox("Disabled", {0, 0})->GetComponent<BoxCollider2D>()->SetEnabled(false);

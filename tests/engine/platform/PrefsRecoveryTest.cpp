@@ -232,8 +232,8 @@ TEST_F(PrefsRecoveryCases, ASaveLockedByAnotherProcessIsLeftAlone) {
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET ival = 11;",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET ival = 11;", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK);
 
   Preferences p;

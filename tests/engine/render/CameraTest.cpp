@@ -1,8 +1,7 @@
-#include "engine/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 namespace {

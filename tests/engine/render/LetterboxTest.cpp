@@ -1,6 +1,6 @@
-#include "engine/render/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Letterbox.h"
 
 namespace eng {
 namespace {
@@ -28,10 +28,10 @@ TEST_P(LetterboxFit, CentresTheReferenceScreenAndMapsBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
-                         ::testing::Values(FitCase{720, 1280, 1, 0, 0},        // exact
-                                           FitCase{360, 640, 0.5f, 0, 0},      // half size
+                         ::testing::Values(FitCase{720, 1280, 1, 0, 0},                // exact
+                                           FitCase{360, 640, 0.5f, 0, 0},              // half size
                                            FitCase{1920, 1080, 0.84375f, 656.25f, 0},  // landscape: side bars
-                                           FitCase{720, 1600, 1, 0, 160},      // tall phone: bars top and bottom
+                                           FitCase{720, 1600, 1, 0, 160},  // tall phone: bars top and bottom
                                            FitCase{1000, 1280, 1, 140, 0}));
 
 TEST(Letterbox, PointsInTheBarsFallOutsideTheReferenceScreen) {

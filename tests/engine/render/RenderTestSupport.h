@@ -41,8 +41,8 @@ inline Rgba PixelAt(SDL_Surface* s, int x, int y) {
 inline ::testing::AssertionResult Near(Rgba got, Rgba want, int tol = 12) {
   auto close = [&](int a, int b) { return a - b <= tol && b - a <= tol; };
   if (close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << got.r << "," << got.g << "," << got.b << ") expected ("
-                                       << want.r << "," << want.g << "," << want.b << ")";
+  return ::testing::AssertionFailure() << "pixel (" << got.r << "," << got.g << "," << got.b << ") expected (" << want.r
+                                       << "," << want.g << "," << want.b << ")";
 }
 
 }  // namespace eng::test

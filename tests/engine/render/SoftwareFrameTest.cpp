@@ -67,15 +67,15 @@ TEST_F(SoftwareFrame, SpritesLandWhereTheCameraPutsThem) {
   ASSERT_EQ(s->w, 720);
   ASSERT_EQ(s->h, 1280);
   EXPECT_TRUE(Near(PixelAt(s, 104, 384), {255, 0, 0, 255}));
-  EXPECT_TRUE(Near(PixelAt(s, 104 + 70, 384), kSky));   // just outside its right edge
-  EXPECT_TRUE(Near(PixelAt(s, 104, 384 - 70), kSky));   // and above it
+  EXPECT_TRUE(Near(PixelAt(s, 104 + 70, 384), kSky));  // just outside its right edge
+  EXPECT_TRUE(Near(PixelAt(s, 104, 384 - 70), kSky));  // and above it
   // (1.5, -2) is (552, 896); flipped, the yellow half is on the left.
   EXPECT_TRUE(Near(PixelAt(s, 552 - 64, 896), {255, 255, 0, 255}));
   EXPECT_TRUE(Near(PixelAt(s, 552 + 64, 896), {0, 0, 255, 255}));
 }
 
 TEST_F(SoftwareFrame, SortingOrderDecidesWhatIsOnTopAndTintsApply) {
-  Sprite("Test/HalfBlue", {0, 0}, {2, 2}, 5);  // blue on the left half at x < 360
+  Sprite("Test/HalfBlue", {0, 0}, {2, 2}, 5);             // blue on the left half at x < 360
   auto* under = Sprite("Test/Solid", {0, 0}, {1, 1}, 1);  // created later but drawn first
   (void)under;
   auto* faded = Sprite("Test/Solid", {0, 3}, {1, 1});

@@ -18,9 +18,8 @@ using test::PixelAt;
 
 int CountLinesContaining(const std::string& needle) {
   const auto& h = Log::History();
-  return static_cast<int>(std::count_if(h.begin(), h.end(), [&](const std::string& l) {
-    return l.find(needle) != std::string::npos;
-  }));
+  return static_cast<int>(
+      std::count_if(h.begin(), h.end(), [&](const std::string& l) { return l.find(needle) != std::string::npos; }));
 }
 
 class SpriteLibraryTest : public ::testing::Test {

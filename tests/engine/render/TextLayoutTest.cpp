@@ -1,9 +1,8 @@
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
+#include "engine/render/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -72,13 +71,13 @@ TEST_P(TextWrap, LinesFitTheWidthAndKeepEveryCharacter) {
   EXPECT_EQ(t.height, t.lineStep * static_cast<int>(t.lines.size() - 1) + t.lineHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextWrap,
-    ::testing::Values(WrapCase{"재료를 모아서 요리를 만들면 경험치를 얻습니다 and levels go up", 240, 3},
-                      WrapCase{"first line\nsecond line\n\nfourth", 1000, 4},
-                      // one word wider than the box breaks between characters
-                      WrapCase{"가나다라마바사아자차카타파하가나다라마바사", 150, 3},
-                      WrapCase{"Supercalifragilisticexpialidocious", 120, 3}));
+INSTANTIATE_TEST_SUITE_P(Texts, TextWrap,
+                         ::testing::Values(WrapCase{"재료를 모아서 요리를 만들면 경험치를 얻습니다 and levels go up",
+                                                    240, 3},
+                                           WrapCase{"first line\nsecond line\n\nfourth", 1000, 4},
+                                           // one word wider than the box breaks between characters
+                                           WrapCase{"가나다라마바사아자차카타파하가나다라마바사", 150, 3},
+                                           WrapCase{"Supercalifragilisticexpialidocious", 120, 3}));
 
 }  // namespace
 }  // namespace eng

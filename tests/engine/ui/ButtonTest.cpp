@@ -1,12 +1,11 @@
-#include "engine/ui/Button.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace eng {
@@ -25,7 +24,10 @@ class CallTarget : public Component {
 
  private:
   static void Reflect(TypeBuilder<CallTarget>& t) {
-    t.op("Add", &CallTarget::Add).op("Press", &CallTarget::Press).op("Let", &CallTarget::Let).op("Name", &CallTarget::Name);
+    t.op("Add", &CallTarget::Add)
+        .op("Press", &CallTarget::Press)
+        .op("Let", &CallTarget::Let)
+        .op("Name", &CallTarget::Name);
   }
 };
 ENG_REGISTER(CallTarget)

@@ -1,9 +1,8 @@
-#include "engine/ui/InputField.h"
-
 #include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/NumericKeypad.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -32,7 +31,8 @@ class InputFieldTest : public test::UiFixture {
     ok->AddComponent<Button>()->AddClickListener([this] { ++confirms; });
     watcher = e.CreateObject("Watcher")->AddComponent<EditWatcher>();
     // Bound the way content binds it: [target, call, args].
-    EXPECT_TRUE(field->Type().FindField("onEndEdit")->set(*field, Value::List{Value::List{"Watcher", "Ended", Value::List{}}}));
+    EXPECT_TRUE(
+        field->Type().FindField("onEndEdit")->set(*field, Value::List{Value::List{"Watcher", "Ended", Value::List{}}}));
     Frame();
   }
   // Taps a key of the on-screen keypad like a finger would.

@@ -1,8 +1,7 @@
-#include "engine/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Letterbox.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace eng {
@@ -31,13 +30,12 @@ TEST_P(RectLayout, PlacesTheRectOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anchors, RectLayout,
-    ::testing::Values(LayoutCase{"centred", {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}}, {310, 615, 100, 50}},
-                      LayoutCase{"top-left corner", {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {10, -20}}, {10, 20, 200, 100}},
-                      LayoutCase{"stretched with margins", {{0, 0}, {1, 1}, {.5f, .5f}, {-40, -40}, {0, 0}},
-                                 {20, 20, 680, 1240}},
-                      LayoutCase{"bottom strip", {{0, 0}, {1, 0}, {.5f, 0}, {0, 460}, {0, 0}}, {0, 820, 720, 460}},
-                      LayoutCase{"right edge", {{1, .5f}, {1, .5f}, {1, .5f}, {100, 100}, {-10, 30}},
-                                 {610, 560, 100, 100}}));
+    ::testing::Values(
+        LayoutCase{"centred", {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}}, {310, 615, 100, 50}},
+        LayoutCase{"top-left corner", {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {10, -20}}, {10, 20, 200, 100}},
+        LayoutCase{"stretched with margins", {{0, 0}, {1, 1}, {.5f, .5f}, {-40, -40}, {0, 0}}, {20, 20, 680, 1240}},
+        LayoutCase{"bottom strip", {{0, 0}, {1, 0}, {.5f, 0}, {0, 460}, {0, 0}}, {0, 820, 720, 460}},
+        LayoutCase{"right edge", {{1, .5f}, {1, .5f}, {1, .5f}, {100, 100}, {-10, 30}}, {610, 560, 100, 100}}));
 
 class RectTransformTest : public test::UiFixture {};
 
@@ -92,7 +90,7 @@ TEST_F(RectTransformTest, HitsFollowRotationAndScale) {
 
 TEST_F(RectTransformTest, LetterboxedWindowPointsHitTheSameRects) {
   GameObject* corner = Box("Corner", {40, 1240}, {80, 80});  // top-left of the screen
-  Letterbox lb = Letterbox::Fit(1920, 1080);                  // side bars 656 px wide
+  Letterbox lb = Letterbox::Fit(1920, 1080);                 // side bars 656 px wide
   Vec2 inside = lb.ToReference({lb.offsetX + 20 * lb.scale, 20 * lb.scale});
   Vec2 inBar = lb.ToReference({lb.offsetX - 10, 20});
   EXPECT_EQ(ui().Raycast(inside), corner);

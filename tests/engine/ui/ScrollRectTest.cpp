@@ -1,8 +1,7 @@
-#include "engine/ui/ScrollRect.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace eng {
@@ -17,8 +16,8 @@ class ScrollRectTest : public test::UiFixture {
     content = Rect("Content", {{.5f, 1}, {.5f, 1}, {.5f, 1}, {440, 1500}, {0, 0}}, view)->GetComponent<RectTransform>();
     scroll->SetContent(content);
     for (int i = 0; i < 6; ++i) {
-      GameObject* row = Rect("Row" + std::to_string(i), {{.5f, 1}, {.5f, 1}, {.5f, 1}, {400, 200}, {0, -15.0f - 230 * i}},
-                             content->gameObject());
+      GameObject* row = Rect("Row" + std::to_string(i),
+                             {{.5f, 1}, {.5f, 1}, {.5f, 1}, {400, 200}, {0, -15.0f - 230 * i}}, content->gameObject());
       row->AddComponent<Image>();
       rows.push_back(row->AddComponent<Button>());
       rows.back()->AddClickListener([this, i] { clicked = i; });

@@ -1,5 +1,3 @@
-#include "engine/ui/UiAutomation.h"
-
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 

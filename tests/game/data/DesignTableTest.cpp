@@ -31,19 +31,18 @@ TEST(DesignTables, ShippedTablesLoadAndShortTablesAreRejected) {
     const char* json;
     const char* problem;
   };
-  for (const Case& c :
-       {Case{R"("levelRequireExp": [10, 20], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5, 6],
+  for (const Case& c : {Case{R"("levelRequireExp": [10, 20], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5, 6],
               "stages": [1, 1, 1, 1, 1, 1, 1], "cookBaseSuccessRates": [1, 1, 1, 1, 1, 1, 1])",
-             "levelThrowCount needs one element per level (3), has 2"},
-        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
+                             "levelThrowCount needs one element per level (3), has 2"},
+                        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
               "stages": [1, 1], "cookBaseSuccessRates": [1, 1, 1, 1, 1, 1, 1])",
-             "stages needs one element per chapter (7), has 2"},
-        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
+                             "stages needs one element per chapter (7), has 2"},
+                        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
               "stages": [1, 1, 1, 1, 1, 1, 1], "cookBaseSuccessRates": [1], "_heartRechargeTime": 0)",
-             "cookBaseSuccessRates needs one element per recipe (7), has 1"},
-        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
+                             "cookBaseSuccessRates needs one element per recipe (7), has 1"},
+                        Case{R"("levelRequireExp": [10], "levelThrowCount": [3, 3], "levelHeartCount": [5, 5],
               "stages": [1, 1, 1, 1, 1, 1, 1], "cookBaseSuccessRates": [1, 1, 1, 1, 1, 1, 1], "_heartRechargeTime": 0)",
-             "_heartRechargeTime must be above 0"}}) {
+                             "_heartRechargeTime must be above 0"}}) {
     std::ofstream(root / "templates/Design.json")
         << R"({"components": [{"type": "CGameDataManager", )" << c.json << "}]}";
     Template::ClearCache();

@@ -85,13 +85,24 @@ TEST_F(GameDataTest, FirstRunWritesExactlyTheInitialStateThenLanguageFollowsTheD
   // The first run shows Korean whatever the device says.
   EXPECT_EQ(I("gdCountry"), 0);
 
-  std::map<std::string, int> ints = {{"gdCountry", 0},       {"gdSound", 1},          {"gdBgm", 1},
-                                     {"gdOpenWindowCount", 0}, {"gdPlayerLevel", 1},    {"gdExp", 0},
-                                     {"gdHeartCount", 5},      {"gdHeartPassTime", 0},  {"gdToolBoxCount", 5},
-                                     {"gdToolBoxOpenRestTime", 1800},                   {"gdOpenChapters", 1},
-                                     {"gdOpenCooks", 1},       {"gdSpannerCount", 0},   {"gdOpenTools", 1},
-                                     {"gdHiddenStoryCodeUnlock", 0},                    {"gdHiddenRecipeCodeUnlock", 0},
-                                     {"rdToolAdsCount", 0},    {"rdHeartAdsCount", 0}};
+  std::map<std::string, int> ints = {{"gdCountry", 0},
+                                     {"gdSound", 1},
+                                     {"gdBgm", 1},
+                                     {"gdOpenWindowCount", 0},
+                                     {"gdPlayerLevel", 1},
+                                     {"gdExp", 0},
+                                     {"gdHeartCount", 5},
+                                     {"gdHeartPassTime", 0},
+                                     {"gdToolBoxCount", 5},
+                                     {"gdToolBoxOpenRestTime", 1800},
+                                     {"gdOpenChapters", 1},
+                                     {"gdOpenCooks", 1},
+                                     {"gdSpannerCount", 0},
+                                     {"gdOpenTools", 1},
+                                     {"gdHiddenStoryCodeUnlock", 0},
+                                     {"gdHiddenRecipeCodeUnlock", 0},
+                                     {"rdToolAdsCount", 0},
+                                     {"rdHeartAdsCount", 0}};
   auto items = [&](const std::string& prefix, int n, int value) {
     for (int i = 1; i <= n; ++i) ints[prefix + std::to_string(i)] = value;
   };
@@ -265,18 +276,17 @@ TEST_P(HeartTest, RefreshSpendAndReward) {
 }
 
 // Level 1 has 5 hearts at most, level 4 has 7; a heart takes 600 s.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HeartTest,
-    ::testing::Values(HeartCase{"TwoHeartsComeBack", 2, 100, 1, 1150, 0, 4, 50},
-                      HeartCase{"FullBeforeSpending", 4, 500, 1, 700, 1, 4, 0},
-                      HeartCase{"RewardAtFullGoesAbove", 5, 0, 1, 0, -1, 6, 0},
-                      HeartCase{"RefreshCapsAgain", 6, 0, 1, 30, 0, 5, 0},
-                      HeartCase{"SpendAtOneLeavesZero", 1, 10, 1, 5, 1, 0, 15},
-                      HeartCase{"LevelRaisesTheCap", 6, 0, 4, 1300, 0, 7, 0},
-                      HeartCase{"FractionsOfASecondAreDropped", 1, 0, 1, 59.9, 0, 1, 59},
-                      HeartCase{"ClockSetBackLosesAHeart", 3, 100, 1, -700, 0, 2, 0},
-                      HeartCase{"ClockSetBackNegativePass", 3, 50, 1, -100, 0, 3, -50}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HeartTest,
+                         ::testing::Values(HeartCase{"TwoHeartsComeBack", 2, 100, 1, 1150, 0, 4, 50},
+                                           HeartCase{"FullBeforeSpending", 4, 500, 1, 700, 1, 4, 0},
+                                           HeartCase{"RewardAtFullGoesAbove", 5, 0, 1, 0, -1, 6, 0},
+                                           HeartCase{"RefreshCapsAgain", 6, 0, 1, 30, 0, 5, 0},
+                                           HeartCase{"SpendAtOneLeavesZero", 1, 10, 1, 5, 1, 0, 15},
+                                           HeartCase{"LevelRaisesTheCap", 6, 0, 4, 1300, 0, 7, 0},
+                                           HeartCase{"FractionsOfASecondAreDropped", 1, 0, 1, 59.9, 0, 1, 59},
+                                           HeartCase{"ClockSetBackLosesAHeart", 3, 100, 1, -700, 0, 2, 0},
+                                           HeartCase{"ClockSetBackNegativePass", 3, 50, 1, -100, 0, 3, -50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BoxCase {
   const char* name;
@@ -300,14 +310,14 @@ TEST_P(ToolBoxTest, DailyRefill) {
   EXPECT_EQ(S("gdToolBoxCountNowTime"), c.now);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToolBoxTest,
-                         ::testing::Values(BoxCase{"NewDayRefills", "2026-03-09 23:59:00", "2026-03-10 00:01:00", 0, 0, 5},
-                                           BoxCase{"SameDayUnchanged", "2026-03-10 00:01:00", "2026-03-10 23:59:00", 2, 0, 2},
-                                           BoxCase{"OpenOne", "2026-03-10 08:00:00", "2026-03-10 09:00:00", 3, 1, 2},
-                                           BoxCase{"NewYear", "2025-12-31 22:00:00", "2026-01-01 06:00:00", 1, 1, 4},
-                                           BoxCase{"ClockBackRefillsNothing", "2026-03-11 10:00:00",
-                                                   "2026-03-10 10:00:00", 1, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToolBoxTest,
+    ::testing::Values(BoxCase{"NewDayRefills", "2026-03-09 23:59:00", "2026-03-10 00:01:00", 0, 0, 5},
+                      BoxCase{"SameDayUnchanged", "2026-03-10 00:01:00", "2026-03-10 23:59:00", 2, 0, 2},
+                      BoxCase{"OpenOne", "2026-03-10 08:00:00", "2026-03-10 09:00:00", 3, 1, 2},
+                      BoxCase{"NewYear", "2025-12-31 22:00:00", "2026-01-01 06:00:00", 1, 1, 4},
+                      BoxCase{"ClockBackRefillsNothing", "2026-03-11 10:00:00", "2026-03-10 10:00:00", 1, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataTest, OpeningABoxStartsTheWaitAndTheWaitRunsDownToZero) {
   auto* m = StartApp();

@@ -36,11 +36,11 @@ std::shared_ptr<const AnimatorController> RecordingController() {
   return c;
 }
 
-const char* kWindowFields[] = {"_tripWindow", "_cookWindow", "_toolWindow", "_storyWindow", "_cookResultWindow",
-                               "_levelUpWindow", "_toolResultWindow", "_cookDescWindow", "_toolDescWindow",
-                               "_storyDescWindow", "_adsRewardWindow", "_endingCautionWindow",
-                               "_outgameOptionWindow", "_creditWindow", "_appQuitWindow", "_offlineCautionWindow",
-                               "_cookNotice", "_toolNotice", "_storyNotice", "_puzzleSet"};
+const char* kWindowFields[] = {"_tripWindow",          "_cookWindow",      "_toolWindow",       "_storyWindow",
+                               "_cookResultWindow",    "_levelUpWindow",   "_toolResultWindow", "_cookDescWindow",
+                               "_toolDescWindow",      "_storyDescWindow", "_adsRewardWindow",  "_endingCautionWindow",
+                               "_outgameOptionWindow", "_creditWindow",    "_appQuitWindow",    "_offlineCautionWindow",
+                               "_cookNotice",          "_toolNotice",      "_storyNotice",      "_puzzleSet"};
 
 }  // namespace
 

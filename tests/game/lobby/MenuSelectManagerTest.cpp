@@ -27,7 +27,7 @@ struct OpenCase {
   const char* name;
   const char* window;  // the field of the window it shows
   bool stacked;
-  const char* sound;  // "" for none
+  const char* sound;    // "" for none
   const char* trigger;  // "" when the window is only activated
   Names messages;       // sent to the window, in order
 };
@@ -203,7 +203,7 @@ struct LevelCase {
 TEST_F(MenuSelectManagerTest, RefreshLevelShowsTheExperienceOfTheLevelOrMaxLevel) {
   // levelRequireExp = {20, 35, 50, 70}: level 5 is the top.
   const LevelCase cases[] = {
-      {1, 0, "0 / 20", 0.f}, {1, 5, "5 / 20", 0.25f}, {3, 49, "49 / 50", 0.98f},
+      {1, 0, "0 / 20", 0.f},   {1, 5, "5 / 20", 0.25f},  {3, 49, "49 / 50", 0.98f},
       {4, 70, "70 / 70", 1.f}, {5, 0, "Max Level", 1.f}, {5, 999, "Max Level", 1.f},
   };
   for (const LevelCase& c : cases) {
@@ -227,9 +227,9 @@ struct ScrollCase {
 
 TEST_F(MenuSelectManagerTest, ScrollListsPlaceAndSizeTheirContent) {
   const ScrollCase cases[] = {
-      {"trip", 1, 0, 0, 480},        {"trip", 3, 0, 45, 940},      {"trip", 7, 0, 965, 1630},
-      {"cook", 2, 0, 0, 710},        {"cook", 7, 0, 965, 1630},    {"tool", 0, 16, 3420, 3850},
-      {"tool", 1, 16, 0, 3850},      {"tool", 0, 1, 0, 630},       {"tool", 5, 4, 660, 1320},
+      {"trip", 1, 0, 0, 480},   {"trip", 3, 0, 45, 940},   {"trip", 7, 0, 965, 1630},
+      {"cook", 2, 0, 0, 710},   {"cook", 7, 0, 965, 1630}, {"tool", 0, 16, 3420, 3850},
+      {"tool", 1, 16, 0, 3850}, {"tool", 0, 1, 0, 630},    {"tool", 5, 4, 660, 1320},
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.arg));

@@ -11,8 +11,8 @@ TEST(LobbyFormatTest, MinutesAndSecondsHaveNoLeadingZeros) {
 }
 
 TEST(LobbyFormatTest, N1HasOneDecimalAndGroupSeparators) {
-  const std::pair<double, const char*> cases[] = {{300.0 / 7, "42.9"}, {0, "0.0"},        {100, "100.0"},
-                                                  {12.5, "12.5"},      {0.25, "0.3"},     {1234.56, "1,234.6"},
+  const std::pair<double, const char*> cases[] = {{300.0 / 7, "42.9"},  {0, "0.0"},       {100, "100.0"},
+                                                  {12.5, "12.5"},       {0.25, "0.3"},    {1234.56, "1,234.6"},
                                                   {1e6, "1,000,000.0"}, {-42.86, "-42.9"}};
   for (auto [v, want] : cases) EXPECT_EQ(FormatN1(v), want) << v;
 }
@@ -77,8 +77,8 @@ struct BoxCase {
 
 TEST_F(TimeManagerTest, TheBoxIsOfferedOnlyWithNoWaitBoxesLeftAndAVideoReady) {
   StartLobby();
-  const BoxCase cases[] = {{0, 2, true, true},   {0, 2, false, false}, {5, 2, true, false},
-                           {0, 0, true, false},  {0, 1, true, true}};
+  const BoxCase cases[] = {
+      {0, 2, true, true}, {0, 2, false, false}, {5, 2, true, false}, {0, 0, true, false}, {0, 1, true, true}};
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.wait) + " " + std::to_string(c.boxes) + " " + std::to_string(c.video));
     timer->remainToolBoxOpenTime = c.wait;

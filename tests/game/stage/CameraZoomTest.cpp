@@ -85,7 +85,9 @@ TEST_F(CameraZoom, ToolIsFollowedFromAboveOneAndAHalf) {
     Steps(1);
     EXPECT_NEAR(Size(), c.size, 1e-4) << "tool at " << c.toolY;
     EXPECT_NEAR(Size() - Pos().y, 5, 1e-4) << "tool at " << c.toolY;
-    if (c.toolY > 0) EXPECT_FLOAT_EQ(zoom->changePosY, c.centre) << "tool at " << c.toolY;
+    if (c.toolY > 0) {
+      EXPECT_FLOAT_EQ(zoom->changePosY, c.centre) << "tool at " << c.toolY;
+    }
   }
 }
 
@@ -182,9 +184,9 @@ TEST_F(CameraZoom, ZoomButtonsStepPerFrameWithinTheirLimits) {
     int frames;
     float size;
   };
-  for (const Case& c : {Case{true, 1.0f / 30, 4, 6}, Case{true, 1.0f / 120, 4, 6}, Case{true, 1.0f / 60, 40, 8},
-                        Case{false, 1.0f / 30, 6, 4.7f}, Case{false, 1.0f / 120, 6, 4.7f},
-                        Case{false, 1.0f / 60, 40, 4.5f}}) {
+  for (const Case& c :
+       {Case{true, 1.0f / 30, 4, 6}, Case{true, 1.0f / 120, 4, 6}, Case{true, 1.0f / 60, 40, 8},
+        Case{false, 1.0f / 30, 6, 4.7f}, Case{false, 1.0f / 120, 6, 4.7f}, Case{false, 1.0f / 60, 40, 4.5f}}) {
     Place(5, 0);
     (c.zoomOut ? out->_buttonClick : in->_buttonClick) = true;
     for (int i = 0; i < c.frames; ++i) e.Tick(c.frameTime);

@@ -44,7 +44,9 @@ TEST_F(CardDeal, SpawnPointsFollowTheOpenTools) {
     EXPECT_EQ(gm->cardExist, c.points > 0) << c.open;
     // Without cards the first card's tool waits at the launch point.
     EXPECT_EQ(area->activeSelf(), c.points == 0) << c.open;
-    if (c.points == 0) EXPECT_EQ(shot->_choiceBullet.path, "templates/TestCard/Tool1");
+    if (c.points == 0) {
+      EXPECT_EQ(shot->_choiceBullet.path, "templates/TestCard/Tool1");
+    }
     for (GameObject* g : e.Roots())
       if (g->name == "GameManager" || g->name == "CardManager" || g->CompareTag("Card") ||
           g->name.rfind("Chapter", 0) == 0)
@@ -107,7 +109,8 @@ TEST_F(CardDeal, CardsOfUnbuiltToolsAreLeftOut) {
     for (int t : DealAndClear()) dealt.insert(t);
   EXPECT_EQ(dealt, (std::set<int>{1, 2, 5}));
   int lines = 0;
-  for (const auto& l : Log::History()) lines += l == "The cards of tools 3, 4 stand for no tool yet; dealing from the 3 built of the 5 open tools";
+  for (const auto& l : Log::History())
+    lines += l == "The cards of tools 3, 4 stand for no tool yet; dealing from the 3 built of the 5 open tools";
   EXPECT_EQ(lines, 1);
 }
 
@@ -147,7 +150,8 @@ TEST_F(CardDeal, TouchBeginningOnACardPicksItWhereverItEnds) {
   EXPECT_EQ(trigger->bulletIndex, tool);
   EXPECT_TRUE(area->activeSelf());
   ASSERT_EQ(cm->frontCards.size(), 2u);
-  for (auto& h : cm->dealtCards) EXPECT_FALSE(h->GetComponent<Collider2D>()->enabled()) << "a second pick stays possible";
+  for (auto& h : cm->dealtCards)
+    EXPECT_FALSE(h->GetComponent<Collider2D>()->enabled()) << "a second pick stays possible";
   Frames(1);
   EXPECT_EQ(chosen->GetComponent<Animator>()->currentState(), "Choice");
   for (auto& h : cm->frontCards) EXPECT_EQ(h->GetComponent<Animator>()->currentState(), "NoChoice");

@@ -16,13 +16,15 @@ std::string CardTemplate(int tool, bool built) {
     {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": true, "velocity": [0, 6]},
     {"type": "BoxCollider2D", "size": [1.5, 2.1], "isTrigger": true},
     {"type": "Animator", "controller": "TestCard"},
-    {"type": "CBulletInfo")" + info + R"(}, {"type": "CCardSelect"}, {"type": "CCardStop"}]})";
+    {"type": "CBulletInfo")" +
+         info + R"(}, {"type": "CCardSelect"}, {"type": "CCardStop"}]})";
 }
 
 std::string ToolTemplate(int tool) {
   return R"({"name": "Tool)" + std::to_string(tool) + R"(", "tag": "Bullet", "components": [
     {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
-    {"type": "CBulletCommon", "_toolIndex": )" + std::to_string(tool) + R"(, "_throwPower": 7.5, "_destroyTime": 100,
+    {"type": "CBulletCommon", "_toolIndex": )" +
+         std::to_string(tool) + R"(, "_throwPower": 7.5, "_destroyTime": 100,
      "_turnEndReadyTime": 50, "_trajectoryPrefab": "templates/Test/Dot"}, {"type": "CBulletPos"}]})";
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <set>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/automation/ScriptDriver.h"
@@ -13,11 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
 #include "game/stage/CCameraZoom.h"
 #include "game/stage/CCardManager.h"
 #include "game/stage/StageAutomation.h"
-#include "engine/platform/Runtime.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {
@@ -79,7 +79,8 @@ TEST_F(CardsInPlay, TwoOpenToolsDealBothEveryTurnAndThePickedToolIsThrown) {
     }
     EXPECT_EQ((std::set<int>{toolOfCard[1], toolOfCard[2]}), (std::set<int>{1, 2})) << "turn " << turn;
     int picked = turn % 2 + 1;
-    std::vector<std::string> after = Run("pick " + std::to_string(picked) + "\nstage\nthrow 0\nframes 1\n"
+    std::vector<std::string> after = Run("pick " + std::to_string(picked) +
+                                         "\nstage\nthrow 0\nframes 1\n"
                                          "get CGameManager savedBullet\ncall CGameManager TurnEnd\nframes 1\n");
     ASSERT_EQ(after.size(), 2u);
     EXPECT_NE(after[0].find(" loaded=" + std::to_string(toolOfCard[picked]) + " cards=0 "), std::string::npos)
@@ -97,8 +98,9 @@ TEST_F(CardsInPlay, CameraLineFollowsAimAndRest) {
   Run("pick 1\n");
   ASSERT_TRUE(Camera::main());
   EXPECT_TRUE(Camera::main()->gameObject()->GetComponent<CCameraZoom>());
-  std::vector<std::string> lines = Run("camera\naim 1\nframes 6\ncamera\nwait 4\ncamera\nrelease\nframes 1\n"
-                                       "call CGameManager TurnEnd\nwait 8\ncamera\n");
+  std::vector<std::string> lines =
+      Run("camera\naim 1\nframes 6\ncamera\nwait 4\ncamera\nrelease\nframes 1\n"
+          "call CGameManager TurnEnd\nwait 8\ncamera\n");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "camera size=5 pos=(0,0)");
   auto [size, x, y] = CameraOf(lines[1]);

@@ -7,10 +7,10 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Runtime.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/StageAutomation.h"
-#include "engine/platform/Runtime.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {

@@ -18,7 +18,8 @@ std::string Stage(const std::string& name, int grumos) {
   for (int i = 0; i < grumos; ++i) {
     if (i) kids += ",";
     kids += R"({"name": "Grumo)" + std::to_string(i + 1) + R"(", "tag": "Grumo",
-      "transform": {"position": [)" + std::to_string(i - 1) + R"(, 1]},
+      "transform": {"position": [)" +
+            std::to_string(i - 1) + R"(, 1]},
       "components": [{"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.4}]})";
   }
   return R"({"name": ")" + name + R"(", "children": [)" + kids + "]}";
@@ -27,8 +28,9 @@ std::string Stage(const std::string& name, int grumos) {
 std::string Tool(int index, bool levelPower, bool gravity) {
   return R"({"name": "Tool)" + std::to_string(index) + R"(", "tag": "Bullet", "components": [
     {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
-    {"type": "CBulletCommon", "_toolIndex": )" + std::to_string(index) + R"(, "_gravity": )" +
-         (gravity ? "true" : "false") + R"(, "_throwPowerLevel": )" + (levelPower ? "true" : "false") +
+    {"type": "CBulletCommon", "_toolIndex": )" +
+         std::to_string(index) + R"(, "_gravity": )" + (gravity ? "true" : "false") + R"(, "_throwPowerLevel": )" +
+         (levelPower ? "true" : "false") +
          R"(, "_throwPower": 7.5, "_destroyTime": 100, "_turnEndReadyTime": 50,
      "_trajectoryPrefab": "templates/Test/Dot"},
     {"type": "CBulletLevelThrowPower", "_throwPowers": [10, 10.5, 11, 11.5, 12, 12.5, 13, 13.5, 14, 14.5]},
@@ -61,8 +63,9 @@ StageFixture::StageFixture() {
     std::filesystem::create_directories(root_ / "sprites/Test");
     std::filesystem::copy_file(std::filesystem::path(GRUMO_TEST_FIXTURES) / "sprites/Test/Solid.svg",
                                root_ / "sprites/Test/Solid.svg", std::filesystem::copy_options::overwrite_existing);
-    WriteFile("templates/Test/Dot.json",
-              R"({"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "Test/Solid", "size": [0.2, 0.2]}]})");
+    WriteFile(
+        "templates/Test/Dot.json",
+        R"({"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "Test/Solid", "size": [0.2, 0.2]}]})");
     WriteFile("templates/Test/Stone.json", Tool(1, true, true));
     WriteFile("templates/Test/Straight.json", Tool(2, false, false));
     WriteFile("templates/Test/Statue.json", Tool(16, false, true));

@@ -17,8 +17,9 @@ TEST_F(ThrowerWalk, StepsTowardTheRemovedToolWithinTheBounds) {
   };
   CGameManager* gm = BuildManager();
   Frames(1);
-  for (const Case& c : {Case{1.95f, 3.0f, {2.05f, 2.1f}}, Case{0.0f, -0.25f, {-0.1f, -0.2f, -0.3f}},
-                        Case{-2.0f, -3.0f, {-2.1f}}, Case{0.5f, 0.5f, {}}, Case{-0.35f, 0.0f, {-0.25f, -0.15f, -0.05f, 0.05f}}}) {
+  for (const Case& c :
+       {Case{1.95f, 3.0f, {2.05f, 2.1f}}, Case{0.0f, -0.25f, {-0.1f, -0.2f, -0.3f}}, Case{-2.0f, -3.0f, {-2.1f}},
+        Case{0.5f, 0.5f, {}}, Case{-0.35f, 0.0f, {-0.25f, -0.15f, -0.05f, 0.05f}}}) {
     chick->transform().SetPosition({c.start, -4});
     gm->startChickPosX = c.start;
     gm->bulletPosX = c.bullet;
@@ -33,8 +34,9 @@ TEST_F(ThrowerWalk, StepsTowardTheRemovedToolWithinTheBounds) {
     for (size_t i = 0; i < walked.size(); ++i) EXPECT_NEAR(walked[i], c.steps[i], 1e-4f) << c.start << " step " << i;
     EXPECT_FLOAT_EQ(chick->transform().position().y, -4);
     ASSERT_FALSE(trigger->trajectoryPoints.empty());
-    if (!walked.empty())
+    if (!walked.empty()) {
       EXPECT_FLOAT_EQ(trigger->trajectoryPoints[0]->transform().position().x, chick->transform().position().x);
+    }
   }
 }
 

@@ -15,9 +15,7 @@ class TurnLoop : public test::StageFixture {
     Frames(1);
     return gm;
   }
-  Rigidbody2D* GrumoBody(CGameManager* gm, size_t i) {
-    return gm->currentEnemies.at(i)->GetComponent<Rigidbody2D>();
-  }
+  Rigidbody2D* GrumoBody(CGameManager* gm, size_t i) { return gm->currentEnemies.at(i)->GetComponent<Rigidbody2D>(); }
   // Press and release on the touch area with the aim of the last frame.
   GameObject* Throw() {
     trigger->PressAim();
@@ -146,9 +144,9 @@ TEST_F(TurnLoop, TurnEndEndsEachKindOfToolItsWay) {
     const char* sub;
     int subs;
   };
-  for (const Case& c : {Case{"templates/Test/Splitter", "templates/Test/Piece", 2},
-                        Case{"templates/Test/Splitter", nullptr, 0},
-                        Case{"templates/Test/Marker", "templates/Test/Mark", 3}}) {
+  for (const Case& c :
+       {Case{"templates/Test/Splitter", "templates/Test/Piece", 2}, Case{"templates/Test/Splitter", nullptr, 0},
+        Case{"templates/Test/Marker", "templates/Test/Mark", 3}}) {
     CGameManager* gm = Start([&](CGameManager& g) { g._firstCardBullet = {c.tool, Template::Load(c.tool)}; });
     GameObject* tool = Throw();
     ASSERT_TRUE(tool) << c.tool;

@@ -23,7 +23,9 @@ class StandInBlock : public Component {
       t->name = "CDestroyObject";
       t->create = [] { return std::unique_ptr<Component>(new StandInBlock()); };
       TypeBuilder<StandInBlock> b(*t);
-      b.field("_maxHp", &StandInBlock::_maxHp).field("curHp", &StandInBlock::curHp).op("EtcDamage", &StandInBlock::EtcDamage);
+      b.field("_maxHp", &StandInBlock::_maxHp)
+          .field("curHp", &StandInBlock::curHp)
+          .op("EtcDamage", &StandInBlock::EtcDamage);
       return t;
     }();
     return *info;
@@ -107,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, BlastTagTest,
 
 TEST_F(BlastTest, EveryUnitInTheCircleTakesTheSameDamageAndPushWhateverItsDistance) {
   GameObject* near = Body("Near", "Grumo", {0.3f, 0.4f}, 0.2f);
-  GameObject* far = Body("Far", "Grumo", {-1.5f, -1.2f}, 0.2f);   // centre 1.92 away, reaching into 2
-  GameObject* out = Body("Out", "Grumo", {0, 2.3f}, 0.2f);        // its edge 2.1 away
+  GameObject* far = Body("Far", "Grumo", {-1.5f, -1.2f}, 0.2f);  // centre 1.92 away, reaching into 2
+  GameObject* out = Body("Out", "Grumo", {0, 2.3f}, 0.2f);       // its edge 2.1 away
   CUnitHp *a = Unit(near), *b = Unit(far), *c = Unit(out);
   Frames(1);
   Blast(Area(), scratch, colliders);

@@ -27,8 +27,8 @@ using BulletCommonTest = ToolTest;
 TEST_F(BulletCommonTest, ToolAtRestShowsTurnEndButtonAtThreeSecondsAndEndsTurnAtEight) {
   gm->_maxShotCount = 0;  // the turn end then starts the fail routine, which stays observable
   Floor(-4, "Untagged");  // a platform, not the ground
-  GameObject* tool = Throw(Tool(R"("_destroyTime": 8, "_turnEndReadyTime": 3)", R"({"type": "CGroundDestroy"})"),
-                           {0, -3.6f});
+  GameObject* tool =
+      Throw(Tool(R"("_destroyTime": 8, "_turnEndReadyTime": 3)", R"({"type": "CGroundDestroy"})"), {0, -3.6f});
   Handle<GameObject> h(tool);
   Seconds(2.9f);
   EXPECT_FALSE(turnEndButton->activeSelf());
@@ -180,7 +180,7 @@ TEST_P(ScaleChangeTest, MovesInFixedStepsUntilItPassesTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScaleChangeTest,
                          ::testing::Values(ScaleCase{1, 0.5f, 50, 51, 0.485f, 0.5f},
                                            ScaleCase{1, 2, 200, 201, 2.0f, 2.006f},
-                                           ScaleCase{2, 1.5f, 0, 0, 2, 2},     // already above a target > 1
+                                           ScaleCase{2, 1.5f, 0, 0, 2, 2},          // already above a target > 1
                                            ScaleCase{0.5f, 1, 0, 0, 0.5f, 0.5f}));  // below a target <= 1
 
 }  // namespace

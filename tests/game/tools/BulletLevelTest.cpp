@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "ToolScene.h"
 #include "engine/core/Log.h"
@@ -54,7 +53,9 @@ TEST_P(BulletLevelTest, EntryOfTheSavedLevelIsTakenAtCreation) {
   GameObject* second = Throw(tpl, {2, 20});
   EXPECT_FLOAT_EQ(ReadNumber(second, c.resultComponent, c.result), values[3].get<float>());
   EXPECT_FLOAT_EQ(ReadNumber(first, c.resultComponent, c.result), values[2].get<float>());
-  if (c.usesToolIndex) EXPECT_EQ(ReadNumber(second, c.component, "toolLevel"), 4);
+  if (c.usesToolIndex) {
+    EXPECT_EQ(ReadNumber(second, c.component, "toolLevel"), 4);
+  }
 }
 
 TEST_P(BulletLevelTest, LevelBeyondTheTableIsLoggedAndLeavesTheValue) {
@@ -84,20 +85,20 @@ TEST_P(BulletLevelTest, TableShorterThanTheTopLevelIsRejectedAsContent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Components, BulletLevelTest,
-    ::testing::Values(
-        LevelCase{"CBulletLevelDamage", "_damages", "CBulletCommon", "_damage", "[5, 6, 7, 8, 9, 10, 11, 12, 13, 14]"},
-        LevelCase{"CBulletLevelExplosion", "_explosionDamages", "CBulletLevelExplosion", "_explosionDamage",
-                  "[20, 25, 30, 35, 40, 45, 50, 55, 60, 65]"},
-        LevelCase{"CBulletLevelAttackCount", "_attackCounts", "CBulletLevelAttackCount", "_attackCount",
-                  "[1, 1, 2, 3, 3, 4, 4, 5, 5, 6]"},
-        LevelCase{"CBulletLevelPecentDamage", "_percentDamages", "CBulletLevelPecentDamage", "_percentDamage",
-                  "[10, 12, 14, 16, 18, 20, 22, 24, 26, 28]"},
-        LevelCase{"CBulletLevelRedius", "_rediuses", "CBulletLevelRedius", "redius",
-                  "[1.0, 1.1, 1.25, 1.4, 1.5, 1.6, 1.75, 1.9, 2.0, 2.2]"},
-        LevelCase{"CBulletLevelSubBullet", "_subBulletCounts", "CBulletLevelSubBullet", "_subBulletCount",
-                  "[2, 2, 3, 3, 4, 4, 5, 5, 6, 6]"},
-        LevelCase{"CBulletLevelThrowPower", "_throwPowers", "CBulletCommon", "_throwPower",
-                  "[8.0, 8.5, 9.25, 9.5, 10, 10.5, 11, 11.5, 12, 12.5]", false}),
+    ::testing::Values(LevelCase{"CBulletLevelDamage", "_damages", "CBulletCommon", "_damage",
+                                "[5, 6, 7, 8, 9, 10, 11, 12, 13, 14]"},
+                      LevelCase{"CBulletLevelExplosion", "_explosionDamages", "CBulletLevelExplosion",
+                                "_explosionDamage", "[20, 25, 30, 35, 40, 45, 50, 55, 60, 65]"},
+                      LevelCase{"CBulletLevelAttackCount", "_attackCounts", "CBulletLevelAttackCount", "_attackCount",
+                                "[1, 1, 2, 3, 3, 4, 4, 5, 5, 6]"},
+                      LevelCase{"CBulletLevelPecentDamage", "_percentDamages", "CBulletLevelPecentDamage",
+                                "_percentDamage", "[10, 12, 14, 16, 18, 20, 22, 24, 26, 28]"},
+                      LevelCase{"CBulletLevelRedius", "_rediuses", "CBulletLevelRedius", "redius",
+                                "[1.0, 1.1, 1.25, 1.4, 1.5, 1.6, 1.75, 1.9, 2.0, 2.2]"},
+                      LevelCase{"CBulletLevelSubBullet", "_subBulletCounts", "CBulletLevelSubBullet", "_subBulletCount",
+                                "[2, 2, 3, 3, 4, 4, 5, 5, 6, 6]"},
+                      LevelCase{"CBulletLevelThrowPower", "_throwPowers", "CBulletCommon", "_throwPower",
+                                "[8.0, 8.5, 9.25, 9.5, 10, 10.5, 11, 11.5, 12, 12.5]", false}),
     [](const auto& info) { return std::string(info.param.component); });
 
 }  // namespace

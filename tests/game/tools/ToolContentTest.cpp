@@ -54,7 +54,9 @@ TEST_P(ShippedToolTest, TemplateIsACompleteToolWhoseUpgradesPayOff) {
   GameObject* tool = Throw(tpl, {0, 30}, {0, 0});
   ASSERT_TRUE(tool);
   EXPECT_EQ(tool->tag, "Bullet");
-  if (t.levelled) EXPECT_FLOAT_EQ(RB(tool)->mass(), 1.0f) << "thrown tools weigh 1, so the preview's arc is the flight";
+  if (t.levelled) {
+    EXPECT_FLOAT_EQ(RB(tool)->mass(), 1.0f) << "thrown tools weigh 1, so the preview's arc is the flight";
+  }
   EXPECT_FLOAT_EQ(RB(tool)->gravityScale(), 1);
   Frames(1);
   EXPECT_EQ(gm->savedBullet.get(), tool) << "a main tool becomes the current tool";

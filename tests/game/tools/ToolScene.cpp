@@ -73,8 +73,8 @@ TemplateRef ToolTest::Tool(const std::string& commonFields, const std::string& e
   common += "}";
   std::string text = R"({"name": "Tool", "tag": "Bullet", "components": [
       {"type": "Rigidbody2D", "mass": 1}, {"type": "CircleCollider2D", "radius": 0.3}, )" +
-                     common + R"(, {"type": "CBulletPos"})" +
-                     (extraComponents.empty() ? "" : ", " + extraComponents) + "]}";
+                     common + R"(, {"type": "CBulletPos"})" + (extraComponents.empty() ? "" : ", " + extraComponents) +
+                     "]}";
   return Inline("Tool", text);
 }
 

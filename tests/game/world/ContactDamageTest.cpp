@@ -10,13 +10,20 @@ TEST(ContactDamageTest, TagsSortIntoToolHitsHardSurfacesUnitsAndNothing) {
     const char* tag;
     ContactKind kind;
   } cases[] = {
-      {"Bullet", ContactKind::ToolHit},        {"Ground", ContactKind::HardSurface},
-      {"Roof", ContactKind::HardSurface},      {"Wall", ContactKind::HardSurface},
-      {"DestroyObject", ContactKind::HardSurface}, {"MDestroyObject", ContactKind::HardSurface},
-      {"Grumo", ContactKind::Unit},            {"MovingObject", ContactKind::Unit},
-      {"DestroyTrigger", ContactKind::Unit},   {"DropObject", ContactKind::None},
-      {"MovingBgObject", ContactKind::None},   {"Item", ContactKind::None},
-      {"ground", ContactKind::None},           {"", ContactKind::None},
+      {"Bullet", ContactKind::ToolHit},
+      {"Ground", ContactKind::HardSurface},
+      {"Roof", ContactKind::HardSurface},
+      {"Wall", ContactKind::HardSurface},
+      {"DestroyObject", ContactKind::HardSurface},
+      {"MDestroyObject", ContactKind::HardSurface},
+      {"Grumo", ContactKind::Unit},
+      {"MovingObject", ContactKind::Unit},
+      {"DestroyTrigger", ContactKind::Unit},
+      {"DropObject", ContactKind::None},
+      {"MovingBgObject", ContactKind::None},
+      {"Item", ContactKind::None},
+      {"ground", ContactKind::None},
+      {"", ContactKind::None},
   };
   for (const Case& c : cases) EXPECT_EQ(ClassifyContact(c.tag), c.kind) << c.tag;
 }
@@ -27,15 +34,12 @@ TEST(ContactDamageTest, StrikeDamageIsTheSpeedShareOfTheMaximum) {
     int maxHp;
     int hard, unit;  // expected loss against a surface and against a unit
   } cases[] = {
-      {3, 10, 10, 3, 3},        // 3 / 10 of 10
-      {0.05f, 10, 10, 1, 0},    // a surface always costs 1; a unit touch may cost nothing
-      {0, 10, 10, 1, 0},
-      {25, 10, 10, 10, 10},     // never more than the maximum
-      {3, 10, 100, 30, 30},
-      {9.99f, 10, 10, 9, 9},    // truncated, not rounded
-      {0.7f, 10, 10, 1, 0},     // 0.7 rounds to 1 but truncates to 0
-      {6, 4, 7, 7, 7},
-      {1, 3, 9, 3, 3},          // 1 / 3 * 9 in single precision is exactly 3
+      {3, 10, 10, 3, 3},                             // 3 / 10 of 10
+      {0.05f, 10, 10, 1, 0},                         // a surface always costs 1; a unit touch may cost nothing
+      {0, 10, 10, 1, 0},     {25, 10, 10, 10, 10},   // never more than the maximum
+      {3, 10, 100, 30, 30},  {9.99f, 10, 10, 9, 9},  // truncated, not rounded
+      {0.7f, 10, 10, 1, 0},                          // 0.7 rounds to 1 but truncates to 0
+      {6, 4, 7, 7, 7},       {1, 3, 9, 3, 3},        // 1 / 3 * 9 in single precision is exactly 3
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "speed " << c.speed << " height " << c.height << " max " << c.maxHp);

@@ -1,7 +1,6 @@
-#include "WorldScene.h"
-
 #include <set>
 
+#include "WorldScene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/world/CGrumoScale.h"
@@ -28,7 +27,7 @@ class DeathAbilityTest : public WorldTest {
     die->_randomPieces = randomPieces;
     for (int i = 0; i < pieces; ++i)
       die->_objectPieces.push_back(Inline("P" + std::to_string(i), R"({"name": "Piece)" + std::to_string(i) +
-                                                                        R"(", "tag": "Piece", "components": [
+                                                                       R"(", "tag": "Piece", "components": [
           {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}]})"));
     return b;
   }

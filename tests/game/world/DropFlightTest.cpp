@@ -1,7 +1,6 @@
-#include "WorldScene.h"
-
 #include <cmath>
 
+#include "WorldScene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/world/CItemCollect.h"
 #include "game/world/CItemGravity.h"

@@ -1,12 +1,11 @@
-#include "WorldScene.h"
+#include <map>
 
+#include "WorldScene.h"
 #include "engine/ui/Image.h"
 #include "game/world/CEndWindow.h"
 #include "game/world/CGrumoDie.h"
 #include "game/world/CItemCollect.h"
 #include "game/world/CItemDrop.h"
-
-#include <map>
 
 namespace grumo::world_test {
 namespace {
@@ -21,7 +20,8 @@ class GrumoDeathTest : public WorldTest {
   // A drop template of one material.
   static TemplateRef Material(int m) {
     return Inline("Mtrl" + std::to_string(m), R"({"name": "Mtrl", "tag": "Item", "components": [
-        {"type": "CMtrlIndex", "_mtrlIndex": )" + std::to_string(m) + "}]}");
+        {"type": "CMtrlIndex", "_mtrlIndex": )" + std::to_string(m) +
+                                                  "}]}");
   }
   // A Grumo whose drawn drop is material m (nothing when m is 0).
   GameObject* GrumoDropping(const std::string& name, int m) {

@@ -1,5 +1,4 @@
 #include "WorldScene.h"
-
 #include "game/world/CGrumoScale.h"
 
 namespace grumo::world_test {
@@ -10,13 +9,13 @@ using GrumoScaleTest = WorldTest;
 TEST_F(GrumoScaleTest, StepsPerFrameUntilTheFirstStepThatReachesTheTarget) {
   struct Case {
     float from, target;
-    int frames;    // frames until it stops changing
-    float final;   // the scale it stops at
+    int frames;   // frames until it stops changing
+    float final;  // the scale it stops at
   } cases[] = {
-      {1, 0.5f, 51, 0.49f},    // 0.01 down per frame; the test comes before the step
-      {1, 2, 201, 2.005f},     // 0.005 up per frame
-      {2, 1.5f, 0, 2},         // a target above 1 only grows: a larger Grumo keeps its size
-      {0.5f, 1, 0, 0.5f},      // a target of 1 or less only shrinks
+      {1, 0.5f, 51, 0.49f},  // 0.01 down per frame; the test comes before the step
+      {1, 2, 201, 2.005f},   // 0.005 up per frame
+      {2, 1.5f, 0, 2},       // a target above 1 only grows: a larger Grumo keeps its size
+      {0.5f, 1, 0, 0.5f},    // a target of 1 or less only shrinks
       {1, 1, 0, 1},
   };
   for (const Case& c : cases) {

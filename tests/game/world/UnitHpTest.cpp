@@ -1,5 +1,4 @@
 #include "WorldScene.h"
-
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Image.h"
@@ -19,10 +18,11 @@ TEST_F(UnitHpTest, ContactLossDependsOnTheOtherTagTheSwitchAndOwnSpeed) {
     float speed;
     int loss;
   } cases[] = {
-      {"Ground", true, 3, 3},  {"Ground", true, 0.05f, 1}, {"Ground", true, 25, 10}, {"Wall", true, 4, 4},
-      {"Roof", true, 0, 1},    {"DestroyObject", true, 2, 2}, {"MDestroyObject", true, 2, 2},
-      {"Ground", false, 3, 0}, {"Bullet", true, 0, 4},   {"Bullet", false, 30, 4}, {"DropObject", true, 9, 0},
-      {"MovingBgObject", true, 9, 0}, {"Untagged", true, 9, 0},
+      {"Ground", true, 3, 3},         {"Ground", true, 0.05f, 1}, {"Ground", true, 25, 10},
+      {"Wall", true, 4, 4},           {"Roof", true, 0, 1},       {"DestroyObject", true, 2, 2},
+      {"MDestroyObject", true, 2, 2}, {"Ground", false, 3, 0},    {"Bullet", true, 0, 4},
+      {"Bullet", false, 30, 4},       {"DropObject", true, 9, 0}, {"MovingBgObject", true, 9, 0},
+      {"Untagged", true, 9, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " gravity " << c.gravityDamageOn << " speed " << c.speed);

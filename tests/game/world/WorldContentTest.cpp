@@ -1,8 +1,7 @@
-#include "WorldScene.h"
-
 #include <filesystem>
 #include <set>
 
+#include "WorldScene.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"

@@ -46,12 +46,11 @@ namespace {
 std::shared_ptr<const AnimatorController> ScareController() {
   static std::shared_ptr<const AnimatorController> c = [] {
     std::string error;
-    auto parsed = AnimatorController::Parse(
-        json::parse(R"({"parameters": {"Scare": "bool"}, "defaultState": "Idle",
+    auto parsed = AnimatorController::Parse(json::parse(R"({"parameters": {"Scare": "bool"}, "defaultState": "Idle",
                         "states": {"Idle": {}, "Fright": {}},
                         "transitions": [{"from": "Idle", "to": "Fright", "conditions": [{"param": "Scare", "eq": true}]},
                                         {"from": "Fright", "to": "Idle", "conditions": [{"param": "Scare", "eq": false}]}]})"),
-        "GrumoTest", "inline.json", error);
+                                            "GrumoTest", "inline.json", error);
     EXPECT_TRUE(parsed) << error;
     return parsed;
   }();
@@ -64,9 +63,10 @@ GameObject* WorldTest::Grumo(const std::string& name, Vec2 at, int maxHp, float 
   std::string text = R"({"name": ")" + name + R"(", "tag": "Grumo", "components": [
       {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.5},
       {"type": "Animator"},
-      {"type": "CGrumoHp", "_maxHp": )" + std::to_string(maxHp) + R"(, "_fallDamageHeight": )" +
-                     std::to_string(fallDamageHeight) + R"(},
-      {"type": "CGrumoDie"}, {"type": "CItemDrop", "_dropItems": )" + dropItemsJson + R"(},
+      {"type": "CGrumoHp", "_maxHp": )" +
+                     std::to_string(maxHp) + R"(, "_fallDamageHeight": )" + std::to_string(fallDamageHeight) + R"(},
+      {"type": "CGrumoDie"}, {"type": "CItemDrop", "_dropItems": )" +
+                     dropItemsJson + R"(},
       {"type": "CGrumoScale"}]})";
   TemplateRef t = Inline(name, text);
   GameObject* g = Instantiate(t, at);
