@@ -26,8 +26,8 @@ FORMAT_FILES = $(shell git ls-files 'engine/*.cpp' 'engine/*.h' 'game/*.cpp' 'ga
 
 # Rewrites every C++ file in place with the project's .clang-format.
 format:
-	clang-format -i $(FORMAT_FILES)
+	@clang-format -i $(FORMAT_FILES)
 
 # Fails (and lists the files) when any C++ file is not formatted.
 format-check:
-	clang-format --dry-run -Werror $(FORMAT_FILES)
+	@clang-format --dry-run -Werror $(FORMAT_FILES)

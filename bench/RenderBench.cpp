@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

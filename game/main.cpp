@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "BuildPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TimeStamp.h"
 

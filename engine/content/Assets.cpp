@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "BuildPaths.h"
+
 namespace eng {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BuildPaths.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioAutomation.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/content/Assets.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "BuildPaths.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/render/SpriteLibrary.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "BuildPaths.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Assets.h"

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "BuildPaths.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
