@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "BuildPaths.h"
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 #include "engine/platform/TimeStamp.h"
 
 int main(int argc, char** argv) {

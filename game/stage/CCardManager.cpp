@@ -5,10 +5,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/RefTraits.h"
+#include "engine/content/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/stage/CGameManager.h"
-#include "game/stage/TemplateFields.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletInfo.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/RefTraits.h"
+#include "engine/content/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,7 +16,6 @@
 #include "game/stage/CCardManager.h"
 #include "game/stage/CInputShot.h"
 #include "game/stage/CInputShotTrigger.h"
-#include "game/stage/TemplateFields.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletLevelThrowPower.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/TemplateFields.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/ui/UiSystem.h"
-#include "game/stage/TemplateFields.h"
 #include "game/tools/CBulletCommon.h"
 #include "tests/game/stage/StageTestSupport.h"
 

@@ -8,12 +8,12 @@
 #include <set>
 #include <sstream>
 
+#include "engine/app/Runtime.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Runtime.h"
 #include "engine/render/Camera.h"
 #include "game/stage/CCameraZoom.h"
 #include "game/stage/CCardManager.h"

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/app/Runtime.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Runtime.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/StageAutomation.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "ToolScene.h"
+#include "engine/content/TemplateFields.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/SaveKeys.h"
-#include "game/stage/TemplateFields.h"
 #include "game/tools/CBulletLevelDamage.h"
 #include "game/tools/CBulletLevelThrowPower.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/AppOptions.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/AppOptions.h"
 
 namespace eng {
 

@@ -5,16 +5,16 @@
 #include "engine/content/Template.h"
 #include "engine/core/Component.h"
 
-namespace grumo {
+namespace eng {
 
 // Reads a template's content without building it: the first component of the
 // given class on the template's root object (an instance of another template
 // takes that template's values, then its own overrides), detached from any
 // object, with its defaults and the content's fields. Null when absent.
-std::unique_ptr<eng::Component> ReadTemplateComponent(const eng::Template& tpl, const eng::TypeInfo& type);
+std::unique_ptr<Component> ReadTemplateComponent(const Template& tpl, const TypeInfo& type);
 
 template <class T>
-std::unique_ptr<T> ReadTemplateComponent(const eng::TemplateRef& ref) {
+std::unique_ptr<T> ReadTemplateComponent(const TemplateRef& ref) {
   if (!ref.tpl) return nullptr;
   auto c = ReadTemplateComponent(*ref.tpl, T::StaticType());
   return std::unique_ptr<T>(dynamic_cast<T*>(c.release()));
@@ -22,7 +22,7 @@ std::unique_ptr<T> ReadTemplateComponent(const eng::TemplateRef& ref) {
 
 // A copy of the template whose root component of that class has the field
 // set to the value (the loaded tool's level power goes in this way).
-eng::TemplateRef WithTemplateField(const eng::TemplateRef& ref, const std::string& componentType,
-                                   const std::string& field, const eng::json& value);
+TemplateRef WithTemplateField(const TemplateRef& ref, const std::string& componentType, const std::string& field,
+                              const json& value);
 
-}  // namespace grumo
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "engine/platform/Runtime.h"
+#include "engine/app/Runtime.h"
 
 #include <optional>
 

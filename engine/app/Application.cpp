@@ -1,10 +1,11 @@
-#include "engine/platform/Application.h"
+#include "engine/app/Application.h"
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
+#include "engine/app/Runtime.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/ClockSystem.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/PrefsSystem.h"
-#include "engine/platform/Runtime.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/RenderSystem.h"

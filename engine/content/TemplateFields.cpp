@@ -1,11 +1,9 @@
-#include "game/stage/TemplateFields.h"
+#include "engine/content/TemplateFields.h"
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Log.h"
 
-namespace grumo {
-
-using namespace eng;
+namespace eng {
 
 namespace {
 
@@ -97,4 +95,4 @@ TemplateRef WithTemplateField(const TemplateRef& ref, const std::string& compone
   return out;
 }
 
-}  // namespace grumo
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+
+// Every tag the game's code decides on. Content sets the same strings on its
+// objects; code names a tag only through these constants.
+namespace grumo::tags {
+
+inline constexpr const char* kGrumo = "Grumo";
+inline constexpr const char* kMovingObject = "MovingObject";  // a loose object with hit points
+inline constexpr const char* kDestroyTrigger = "DestroyTrigger";
+inline constexpr const char* kDropObject = "DropObject";
+inline constexpr const char* kMovingBgObject = "MovingBgObject";  // a loose body without hit points
+inline constexpr const char* kDestroyObject = "DestroyObject";
+inline constexpr const char* kMDestroyObject = "MDestroyObject";
+inline constexpr const char* kDestroyBgObject = "DestroyBgObject";
+inline constexpr const char* kGround = "Ground";
+inline constexpr const char* kRoof = "Roof";
+inline constexpr const char* kWall = "Wall";
+inline constexpr const char* kAutoLid = "AutoLid";
+inline constexpr const char* kRoundTripBlock = "RoundTripBlock";
+inline constexpr const char* kBullet = "Bullet";  // a thrown tool or one of its secondary objects
+inline constexpr const char* kTargetMark = "TargetMark";
+inline constexpr const char* kItem = "Item";  // a dropped material
+inline constexpr const char* kDropItemCollector = "DropItemCollector";
+inline constexpr const char* kChick = "Chick";  // the thrower
+inline constexpr const char* kCard = "Card";
+
+}  // namespace grumo::tags
