@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
 #include "game/data/SaveKeys.h"
+#include "game/data/Tags.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/GameServices.h"
 
@@ -108,8 +109,8 @@ void CGameDataManager::Awake() {
   }
   _instance = Ref<CGameDataManager>(this);
   gameObject()->engine().DontDestroyOnLoad(gameObject());
-  PlayerPrefs::SetInt("gdCountry", SystemInfo::language() == SystemLanguage::Korean ? 0 : 1);
-  if (PlayerPrefs::GetString("gdDate").empty()) {
+  PlayerPrefs::SetInt(keys::kCountry, SystemInfo::language() == SystemLanguage::Korean ? 0 : 1);
+  if (PlayerPrefs::GetString(keys::kDate).empty()) {
     GameDataInitialization();
     ResearchDataInitialization();
   }
@@ -118,10 +119,10 @@ void CGameDataManager::Awake() {
 void CGameDataManager::Start() {
   if (duplicate_) return;
   HiddenCodeSetting();
-  PlayerPrefs::SetInt("gdHiddenCodeTrip", hiddenCodeTrip);
-  PlayerPrefs::SetInt("gdHiddenCodeCook", hiddenCodeCook);
-  PlayerPrefs::SetInt("gdHiddenCodeTool", hiddenCodeTool);
-  PlayerPrefs::SetInt("gdHiddenCodeStory", hiddenCodeStory);
+  PlayerPrefs::SetInt(keys::kHiddenCodeTrip, hiddenCodeTrip);
+  PlayerPrefs::SetInt(keys::kHiddenCodeCook, hiddenCodeCook);
+  PlayerPrefs::SetInt(keys::kHiddenCodeTool, hiddenCodeTool);
+  PlayerPrefs::SetInt(keys::kHiddenCodeStory, hiddenCodeStory);
 }
 
 void CGameDataManager::OnDestroy() {
@@ -138,63 +139,64 @@ void CGameDataManager::HiddenCodeSetting() {
 // --- initialisation --------------------------------------------------------------
 
 void CGameDataManager::GameDataInitialization() {
-  PlayerPrefs::SetInt("gdCountry", 0);
-  PlayerPrefs::SetInt("gdSound", 1);
-  PlayerPrefs::SetInt("gdBgm", 1);
-  PlayerPrefs::SetInt("gdOpenWindowCount", 0);
-  for (int i = 1; i <= 6; ++i) PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 0);
-  PlayerPrefs::SetString("gdDate", Clock::NowStamp());
-  PlayerPrefs::SetInt("gdPlayerLevel", 1);
-  PlayerPrefs::SetInt("gdExp", 0);
+  PlayerPrefs::SetInt(keys::kCountry, 0);
+  PlayerPrefs::SetInt(keys::kSound, 1);
+  PlayerPrefs::SetInt(keys::kBgm, 1);
+  PlayerPrefs::SetInt(keys::kOpenWindowCount, 0);
+  for (int i = 1; i <= 6; ++i) PlayerPrefs::SetInt(ItemKey(keys::kTutorialMenu, i), 0);
+  PlayerPrefs::SetString(keys::kDate, Clock::NowStamp());
+  PlayerPrefs::SetInt(keys::kPlayerLevel, 1);
+  PlayerPrefs::SetInt(keys::kExp, 0);
   HeartFullRecharge();
   ToolBoxCountFullRecharge();
   ResetToolBoxOpen();
-  PlayerPrefs::SetInt("gdOpenChapters", 1);
-  PlayerPrefs::SetInt("gdOpenCooks", 1);
-  for (int n = 1; n <= cookCount; ++n) PlayerPrefs::SetInt(ItemKey("gdCookSuccessCount", n), 0);
+  PlayerPrefs::SetInt(keys::kOpenChapters, 1);
+  PlayerPrefs::SetInt(keys::kOpenCooks, 1);
+  for (int n = 1; n <= cookCount; ++n) PlayerPrefs::SetInt(ItemKey(keys::kCookSuccessCount, n), 0);
   for (int n = 1; n <= cookCount; ++n) {
     size_t i = static_cast<size_t>(n - 1);
-    PlayerPrefs::SetInt(ItemKey("gdCookSuccessRate", n), i < cookBaseSuccessRates.size() ? cookBaseSuccessRates[i] : 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kCookSuccessRate, n),
+                        i < cookBaseSuccessRates.size() ? cookBaseSuccessRates[i] : 0);
   }
   for (int m = 1; m <= cookMtrlCount; ++m) {
-    PlayerPrefs::SetInt(ItemKey("gdCookMtrlOpen", m), 0);
-    PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlOpen, m), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m), 0);
   }
-  PlayerPrefs::SetInt("gdSpannerCount", 0);
-  PlayerPrefs::SetInt("gdOpenTools", 1);
+  PlayerPrefs::SetInt(keys::kSpannerCount, 0);
+  PlayerPrefs::SetInt(keys::kOpenTools, 1);
   for (int t = 1; t <= toolCount; ++t) {
-    PlayerPrefs::SetInt(ItemKey("gdToolLevel", t), 1);
-    PlayerPrefs::SetInt(ItemKey("gdToolPiece", t), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kToolLevel, t), 1);
+    PlayerPrefs::SetInt(ItemKey(keys::kToolPiece, t), 0);
   }
-  for (int s = 1; s <= storyCount; ++s) PlayerPrefs::SetInt(ItemKey("gdStory", s), 0);
-  for (int p = 1; p <= puzzleCount; ++p) PlayerPrefs::SetInt(ItemKey("gdPuzzle", p), 0);
-  PlayerPrefs::SetInt("gdHiddenStoryCodeUnlock", 0);
-  PlayerPrefs::SetInt("gdHiddenRecipeCodeUnlock", 0);
+  for (int s = 1; s <= storyCount; ++s) PlayerPrefs::SetInt(ItemKey(keys::kStory, s), 0);
+  for (int p = 1; p <= puzzleCount; ++p) PlayerPrefs::SetInt(ItemKey(keys::kPuzzle, p), 0);
+  PlayerPrefs::SetInt(keys::kHiddenStoryCodeUnlock, 0);
+  PlayerPrefs::SetInt(keys::kHiddenRecipeCodeUnlock, 0);
 }
 
 void CGameDataManager::ResearchDataInitialization() {
   for (int c = 1; c <= chapterCount; ++c) {
-    PlayerPrefs::SetInt(ItemKey("rdChapterPlayCount", c), 0);
-    PlayerPrefs::SetInt(ItemKey("rdChapterClearCount", c), 0);
-    PlayerPrefs::SetInt(ItemKey("rdChapterFailCount", c), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kChapterPlayCount, c), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kChapterClearCount, c), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kChapterFailCount, c), 0);
   }
-  for (int g = 1; g <= grumoCount; ++g) PlayerPrefs::SetInt(ItemKey("rdGrumoDie", g), 0);
+  for (int g = 1; g <= grumoCount; ++g) PlayerPrefs::SetInt(ItemKey(keys::kGrumoDie, g), 0);
   for (int n = 1; n <= cookCount; ++n) {
-    PlayerPrefs::SetInt(ItemKey("rdCookTryCount", n), 0);
-    PlayerPrefs::SetInt(ItemKey("rdCookFailCount", n), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kCookTryCount, n), 0);
+    PlayerPrefs::SetInt(ItemKey(keys::kCookFailCount, n), 0);
   }
-  PlayerPrefs::SetInt("rdToolAdsCount", 0);
-  PlayerPrefs::SetInt("rdHeartAdsCount", 0);
+  PlayerPrefs::SetInt(keys::kToolAdsCount, 0);
+  PlayerPrefs::SetInt(keys::kHeartAdsCount, 0);
 }
 
 // --- progress writes -------------------------------------------------------------
 
-void CGameDataManager::SaveGameDataDate() { PlayerPrefs::SetString("gdDate", Clock::NowStamp()); }
-void CGameDataManager::SaveSoundOnOff(int soundSwitch) { PlayerPrefs::SetInt("gdSound", soundSwitch == 1 ? 1 : 0); }
-void CGameDataManager::SaveBgmOnOff(int bgmSwitch) { PlayerPrefs::SetInt("gdBgm", bgmSwitch == 1 ? 1 : 0); }
+void CGameDataManager::SaveGameDataDate() { PlayerPrefs::SetString(keys::kDate, Clock::NowStamp()); }
+void CGameDataManager::SaveSoundOnOff(int soundSwitch) { PlayerPrefs::SetInt(keys::kSound, soundSwitch == 1 ? 1 : 0); }
+void CGameDataManager::SaveBgmOnOff(int bgmSwitch) { PlayerPrefs::SetInt(keys::kBgm, bgmSwitch == 1 ? 1 : 0); }
 
 void CGameDataManager::SaveGetCookMtrlCount() {
-  GameObject* collector = gameObject()->engine().FindWithTag("DropItemCollector");
+  GameObject* collector = gameObject()->engine().FindWithTag(tags::kDropItemCollector);
   if (!collector) return;
   // The collector's list of material numbers, read through its field table.
   Value list;
@@ -208,42 +210,44 @@ void CGameDataManager::SaveGetCookMtrlCount() {
   for (const Value& v : *items) {
     int m = 0;
     if (!v.ToInt(m)) continue;
-    std::string countKey = ItemKey("gdCookMtrlCount", m), openKey = ItemKey("gdCookMtrlOpen", m);
+    std::string countKey = ItemKey(keys::kCookMtrlCount, m), openKey = ItemKey(keys::kCookMtrlOpen, m);
     int count = PlayerPrefs::GetInt(countKey), open = PlayerPrefs::GetInt(openKey);
     PlayerPrefs::SetInt(countKey, count + 1);
     PlayerPrefs::SetInt(openKey, open + 1);
   }
 }
 
-void CGameDataManager::SaveChapterPlayCount(int chapter) { IncrementKey(ItemKey("rdChapterPlayCount", chapter)); }
-void CGameDataManager::SaveChapterClearCount(int chapter) { IncrementKey(ItemKey("rdChapterClearCount", chapter)); }
-void CGameDataManager::SaveChapterFailCount(int chapter) { IncrementKey(ItemKey("rdChapterFailCount", chapter)); }
-void CGameDataManager::SavePlayerLevel(int level) { PlayerPrefs::SetInt("gdPlayerLevel", level); }
-void CGameDataManager::SaveExp(int exp) { PlayerPrefs::SetInt("gdExp", exp); }
-void CGameDataManager::SaveChapterOpen(int chapterNum) { PlayerPrefs::SetInt("gdOpenChapters", chapterNum); }
-void CGameDataManager::SaveCookOpen(int cookIndex) { PlayerPrefs::SetInt("gdOpenCooks", cookIndex); }
+void CGameDataManager::SaveChapterPlayCount(int chapter) { IncrementKey(ItemKey(keys::kChapterPlayCount, chapter)); }
+void CGameDataManager::SaveChapterClearCount(int chapter) { IncrementKey(ItemKey(keys::kChapterClearCount, chapter)); }
+void CGameDataManager::SaveChapterFailCount(int chapter) { IncrementKey(ItemKey(keys::kChapterFailCount, chapter)); }
+void CGameDataManager::SavePlayerLevel(int level) { PlayerPrefs::SetInt(keys::kPlayerLevel, level); }
+void CGameDataManager::SaveExp(int exp) { PlayerPrefs::SetInt(keys::kExp, exp); }
+void CGameDataManager::SaveChapterOpen(int chapterNum) { PlayerPrefs::SetInt(keys::kOpenChapters, chapterNum); }
+void CGameDataManager::SaveCookOpen(int cookIndex) { PlayerPrefs::SetInt(keys::kOpenCooks, cookIndex); }
 
 void CGameDataManager::SaveUseCookMtrlCount(int cookIndex, int m1, int m2, int m3, int use1, int use2, int use3) {
   // All three stocks are read before any is written.
-  int a = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m1));
-  int b = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m2));
-  int c = PlayerPrefs::GetInt(ItemKey("gdCookMtrlCount", m3));
-  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m1), a - use1);
-  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m2), b - use2);
-  PlayerPrefs::SetInt(ItemKey("gdCookMtrlCount", m3), c - use3);
-  IncrementKey(ItemKey("rdCookTryCount", cookIndex));
+  int a = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m1));
+  int b = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m2));
+  int c = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m3));
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m1), a - use1);
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m2), b - use2);
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m3), c - use3);
+  IncrementKey(ItemKey(keys::kCookTryCount, cookIndex));
 }
 
-void CGameDataManager::SaveCookSuccessCount(int cookIndex) { IncrementKey(ItemKey("gdCookSuccessCount", cookIndex)); }
+void CGameDataManager::SaveCookSuccessCount(int cookIndex) {
+  IncrementKey(ItemKey(keys::kCookSuccessCount, cookIndex));
+}
 
 void CGameDataManager::SaveCookSuccessRate(int cookIndex, int increseSuccessRate) {
-  std::string key = ItemKey("gdCookSuccessRate", cookIndex);
+  std::string key = ItemKey(keys::kCookSuccessRate, cookIndex);
   PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + increseSuccessRate);
-  IncrementKey(ItemKey("rdCookFailCount", cookIndex));
+  IncrementKey(ItemKey(keys::kCookFailCount, cookIndex));
 }
 
 void CGameDataManager::SaveToolOpen(int toolIndex) {
-  PlayerPrefs::SetInt("gdOpenTools", toolIndex);
+  PlayerPrefs::SetInt(keys::kOpenTools, toolIndex);
   if (toolIndex == 2) SaveReadyTutorial(5);
   if (toolIndex >= 2 && toolIndex <= 16) {
     GameServices& services = GameServices::Get();
@@ -251,17 +255,17 @@ void CGameDataManager::SaveToolOpen(int toolIndex) {
   }
 }
 
-void CGameDataManager::SaveSpannerCount(int spannerCount) { PlayerPrefs::SetInt("gdSpannerCount", spannerCount); }
-void CGameDataManager::SaveToolLevel(int toolIndex) { IncrementKey(ItemKey("gdToolLevel", toolIndex)); }
+void CGameDataManager::SaveSpannerCount(int spannerCount) { PlayerPrefs::SetInt(keys::kSpannerCount, spannerCount); }
+void CGameDataManager::SaveToolLevel(int toolIndex) { IncrementKey(ItemKey(keys::kToolLevel, toolIndex)); }
 void CGameDataManager::SaveToolPieceCount(int toolIndex, int toolPieceCount) {
-  PlayerPrefs::SetInt(ItemKey("gdToolPiece", toolIndex), toolPieceCount);
+  PlayerPrefs::SetInt(ItemKey(keys::kToolPiece, toolIndex), toolPieceCount);
 }
-void CGameDataManager::SaveStoryOpen(int storyIndex) { PlayerPrefs::SetInt(ItemKey("gdStory", storyIndex), 1); }
-void CGameDataManager::SavePuzzlePut(int puzzleIndex) { PlayerPrefs::SetInt(ItemKey("gdPuzzle", puzzleIndex), 1); }
-void CGameDataManager::SaveReadyTutorial(int i) { PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 1); }
-void CGameDataManager::SaveEndTutorial(int i) { PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", i), 2); }
-void CGameDataManager::SaveHiddenStoryCodeUnlock() { PlayerPrefs::SetInt("gdHiddenStoryCodeUnlock", 1); }
-void CGameDataManager::SaveHiddenRecipeCodeUnlock() { PlayerPrefs::SetInt("gdHiddenRecipeCodeUnlock", 1); }
+void CGameDataManager::SaveStoryOpen(int storyIndex) { PlayerPrefs::SetInt(ItemKey(keys::kStory, storyIndex), 1); }
+void CGameDataManager::SavePuzzlePut(int puzzleIndex) { PlayerPrefs::SetInt(ItemKey(keys::kPuzzle, puzzleIndex), 1); }
+void CGameDataManager::SaveReadyTutorial(int i) { PlayerPrefs::SetInt(ItemKey(keys::kTutorialMenu, i), 1); }
+void CGameDataManager::SaveEndTutorial(int i) { PlayerPrefs::SetInt(ItemKey(keys::kTutorialMenu, i), 2); }
+void CGameDataManager::SaveHiddenStoryCodeUnlock() { PlayerPrefs::SetInt(keys::kHiddenStoryCodeUnlock, 1); }
+void CGameDataManager::SaveHiddenRecipeCodeUnlock() { PlayerPrefs::SetInt(keys::kHiddenRecipeCodeUnlock, 1); }
 
 // --- hearts and tool boxes -------------------------------------------------------
 
@@ -277,59 +281,59 @@ LocalTime StoredTime(const char* key, LocalTime now) {
 int CGameDataManager::MaxHeartsOfLevel() const {
   if (levelHeartCount.empty()) return 0;
   // A damaged level must not read outside the table.
-  int level = std::clamp(PlayerPrefs::GetInt("gdPlayerLevel"), 1, static_cast<int>(levelHeartCount.size()));
+  int level = std::clamp(PlayerPrefs::GetInt(keys::kPlayerLevel), 1, static_cast<int>(levelHeartCount.size()));
   return levelHeartCount[static_cast<size_t>(level - 1)];
 }
 
 void CGameDataManager::HeartFullRecharge() {
-  PlayerPrefs::SetString("gdHeartNowTime", Clock::NowStamp());
-  PlayerPrefs::SetInt("gdHeartCount", MaxHeartsOfLevel());
-  PlayerPrefs::SetInt("gdHeartPassTime", 0);
+  PlayerPrefs::SetString(keys::kHeartNowTime, Clock::NowStamp());
+  PlayerPrefs::SetInt(keys::kHeartCount, MaxHeartsOfLevel());
+  PlayerPrefs::SetInt(keys::kHeartPassTime, 0);
 }
 
 void CGameDataManager::HeartUse(int useHeartCount) {
   LocalTime now = Clock::Now();
-  double elapsed = SecondsBetween(StoredTime("gdHeartNowTime", now), now);
-  int hearts = PlayerPrefs::GetInt("gdHeartCount");
-  int pass = PlayerPrefs::GetInt("gdHeartPassTime");
+  double elapsed = SecondsBetween(StoredTime(keys::kHeartNowTime, now), now);
+  int hearts = PlayerPrefs::GetInt(keys::kHeartCount);
+  int pass = PlayerPrefs::GetInt(keys::kHeartPassTime);
   double recharge = static_cast<double>(_heartRechargeTime);
   int maxHearts = MaxHeartsOfLevel();
   double total = elapsed + pass;
   int earned = hearts + static_cast<int>(std::trunc(total / recharge));
   int newPass = earned < maxHearts ? static_cast<int>(std::trunc(std::fmod(total, recharge))) : 0;
-  PlayerPrefs::SetString("gdHeartNowTime", FormatTimeStamp(now));
-  PlayerPrefs::SetInt("gdHeartCount", std::min(earned, maxHearts) - useHeartCount);
-  PlayerPrefs::SetInt("gdHeartPassTime", newPass);
+  PlayerPrefs::SetString(keys::kHeartNowTime, FormatTimeStamp(now));
+  PlayerPrefs::SetInt(keys::kHeartCount, std::min(earned, maxHearts) - useHeartCount);
+  PlayerPrefs::SetInt(keys::kHeartPassTime, newPass);
 }
 
 void CGameDataManager::ToolBoxCountFullRecharge() {
-  PlayerPrefs::SetString("gdToolBoxCountNowTime", Clock::NowStamp());
-  PlayerPrefs::SetInt("gdToolBoxCount", _maxToolBoxCount);
+  PlayerPrefs::SetString(keys::kToolBoxCountNowTime, Clock::NowStamp());
+  PlayerPrefs::SetInt(keys::kToolBoxCount, _maxToolBoxCount);
 }
 
 void CGameDataManager::SaveToolBoxCount(int openToolBoxCount) {
   LocalTime now = Clock::Now();
-  int days = DaysBetween(StoredTime("gdToolBoxCountNowTime", now), now);
-  int boxes = PlayerPrefs::GetInt("gdToolBoxCount");
+  int days = DaysBetween(StoredTime(keys::kToolBoxCountNowTime, now), now);
+  int boxes = PlayerPrefs::GetInt(keys::kToolBoxCount);
   if (days > 0) {
     ToolBoxCountFullRecharge();
     boxes = _maxToolBoxCount;
   }
-  PlayerPrefs::SetString("gdToolBoxCountNowTime", FormatTimeStamp(now));
-  PlayerPrefs::SetInt("gdToolBoxCount", boxes - openToolBoxCount);
+  PlayerPrefs::SetString(keys::kToolBoxCountNowTime, FormatTimeStamp(now));
+  PlayerPrefs::SetInt(keys::kToolBoxCount, boxes - openToolBoxCount);
 }
 
 void CGameDataManager::ResetToolBoxOpen() {
-  PlayerPrefs::SetString("gdToolBoxOpenNowTime", Clock::NowStamp());
-  PlayerPrefs::SetInt("gdToolBoxOpenRestTime", _toolBoxOpenRechargeTime);
+  PlayerPrefs::SetString(keys::kToolBoxOpenNowTime, Clock::NowStamp());
+  PlayerPrefs::SetInt(keys::kToolBoxOpenRestTime, _toolBoxOpenRechargeTime);
 }
 
 void CGameDataManager::SaveToolBoxOpenRestTime() {
   LocalTime now = Clock::Now();
-  double elapsed = SecondsBetween(StoredTime("gdToolBoxOpenNowTime", now), now);
-  PlayerPrefs::SetString("gdToolBoxOpenNowTime", Clock::NowStamp());
-  int rest = PlayerPrefs::GetInt("gdToolBoxOpenRestTime") - static_cast<int>(std::trunc(elapsed));
-  PlayerPrefs::SetInt("gdToolBoxOpenRestTime", std::max(rest, 0));
+  double elapsed = SecondsBetween(StoredTime(keys::kToolBoxOpenNowTime, now), now);
+  PlayerPrefs::SetString(keys::kToolBoxOpenNowTime, Clock::NowStamp());
+  int rest = PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime) - static_cast<int>(std::trunc(elapsed));
+  PlayerPrefs::SetInt(keys::kToolBoxOpenRestTime, std::max(rest, 0));
 }
 
 }  // namespace grumo

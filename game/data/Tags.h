@@ -25,3 +25,10 @@ inline constexpr const char* kChick = "Chick";  // the thrower
 inline constexpr const char* kCard = "Card";
 
 }  // namespace grumo::tags
+
+// Objects found by name. The collector is named as it is tagged.
+namespace grumo::names {
+
+inline constexpr const char* kDropItemCollector = tags::kDropItemCollector;
+
+}  // namespace grumo::names

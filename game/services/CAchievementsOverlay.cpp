@@ -3,6 +3,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/SaveKeys.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/GameServices.h"
 
@@ -29,7 +30,7 @@ std::string CAchievementsOverlay::CheckContent() const {
 }
 
 void CAchievementsOverlay::Start() {
-  int country = PlayerPrefs::GetInt("gdCountry");
+  int country = PlayerPrefs::GetInt(keys::kCountry);
   if (Transform* t = transform()->Find("Window/Title"))
     if (auto* label = t->gameObject()->GetComponent<Text>()) label->SetText(_title.Get(country));
   RectTransform* parent = _rowParent.get();

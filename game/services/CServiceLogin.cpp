@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
 #include "game/services/CSocialNetworkManager.h"
 #include "game/services/GameServices.h"
 
@@ -22,7 +23,7 @@ void CServiceLogin::Awake() {
 }
 
 void CServiceLogin::Start() {
-  int country = PlayerPrefs::GetInt("gdCountry");
+  int country = PlayerPrefs::GetInt(keys::kCountry);
   if (Text* t = _messageText.get()) t->SetText(_activatingText.Get(country));
   GameServices& services = GameServices::Get();
   services.Activate();

@@ -4,6 +4,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
+#include "game/data/SaveKeys.h"
 
 namespace grumo {
 
@@ -43,6 +44,6 @@ Routine CSocialNetworkManager::SignInTimeLimit() {
   LoginStart();
 }
 
-void CSocialNetworkManager::GameDataSave() { PlayerPrefs::SetString("gameDataDate", Clock::NowStamp()); }
+void CSocialNetworkManager::GameDataSave() { PlayerPrefs::SetString(keys::kGameDataDate, Clock::NowStamp()); }
 
 }  // namespace grumo

@@ -1,6 +1,7 @@
 #include "game/services/CTouchToStart.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
 
 namespace grumo {
 
@@ -10,7 +11,7 @@ void CTouchToStart::Reflect(TypeBuilder<CTouchToStart>& t) {
   t.field("sound", &CTouchToStart::sound).field("soundOnOff", &CTouchToStart::soundOnOff);
 }
 
-void CTouchToStart::Start() { soundOnOff = PlayerPrefs::GetInt("gdSound"); }
+void CTouchToStart::Start() { soundOnOff = PlayerPrefs::GetInt(keys::kSound); }
 
 void CTouchToStart::OnPointerDown(const PointerEvent&) {
   if (soundOnOff == 1)

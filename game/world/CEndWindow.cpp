@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/RefTraits.h"
+#include "game/data/Tags.h"
 #include "game/world/CItemCollect.h"
 
 namespace grumo {
@@ -22,7 +23,8 @@ std::string CEndWindow::CheckContent() const {
 }
 
 void CEndWindow::Awake() {
-  if (GameObject* o = gameObject()->engine().Find("DropItemCollector")) _itemCollect = o->GetComponent<CItemCollect>();
+  if (GameObject* o = gameObject()->engine().Find(names::kDropItemCollector))
+    _itemCollect = o->GetComponent<CItemCollect>();
 }
 
 void CEndWindow::RewardShow() {

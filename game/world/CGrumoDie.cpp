@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/core/Random.h"
+#include "game/data/Tags.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/world/CItemCollect.h"
@@ -32,7 +33,8 @@ CItemCollect* CGrumoDie::Collector() {
   if (CItemCollect* c = _itemCollect.get()) return c;
   // A stage built while its scene is still being put together may not see
   // the collector yet; the death looks again.
-  if (GameObject* o = gameObject()->engine().Find("DropItemCollector")) _itemCollect = o->GetComponent<CItemCollect>();
+  if (GameObject* o = gameObject()->engine().Find(names::kDropItemCollector))
+    _itemCollect = o->GetComponent<CItemCollect>();
   return _itemCollect.get();
 }
 

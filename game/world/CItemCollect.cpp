@@ -1,5 +1,7 @@
 #include "game/world/CItemCollect.h"
 
+#include "game/data/Tags.h"
+
 namespace grumo {
 
 ENG_REGISTER(CItemCollect)
@@ -11,7 +13,7 @@ void CItemCollect::Start() { _pickupMtrls.clear(); }
 void CItemCollect::OnTriggerEnter2D(Collider2D& other) {
   // Only swallows the item; it was counted when its Grumo died.
   GameObject* o = other.gameObject();
-  if (o->CompareTag("Item")) Destroy(o);
+  if (o->CompareTag(tags::kItem)) Destroy(o);
 }
 
 }  // namespace grumo

@@ -1,6 +1,7 @@
 #include "game/world/CItemGravity.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/data/Tags.h"
 
 namespace grumo {
 
@@ -22,7 +23,7 @@ void CItemGravity::Reflect(TypeBuilder<CItemGravity>& t) {
 void CItemGravity::Start() {
   _animator = gameObject()->GetComponentInChildren<Animator>();
   _rigidbody2d = gameObject()->GetComponent<Rigidbody2D>();
-  _itemMoveTarget = gameObject()->engine().FindWithTag("DropItemCollector");
+  _itemMoveTarget = gameObject()->engine().FindWithTag(tags::kDropItemCollector);
   incScale = 0;
   if (Rigidbody2D* rb = _rigidbody2d.get()) rb->SetVelocity({0, kPopSpeed});
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/PieceBurst.h"
 #include "game/world/CGrumoHp.h"
@@ -61,9 +62,9 @@ void CObjectDieAbility::ChangeScaleTrigger(float size) {
     Collider2D* c = ref.get();
     if (!c || !HasBody(c->gameObject())) continue;
     GameObject* o = c->gameObject();
-    if (o->CompareTag("Grumo")) {
+    if (o->CompareTag(tags::kGrumo)) {
       if (auto* scale = o->GetComponent<CGrumoScale>()) scale->ChangeScaleOn(size);
-    } else if (o->CompareTag("Bullet")) {
+    } else if (o->CompareTag(tags::kBullet)) {
       if (auto* tool = o->GetComponent<CBulletCommon>()) tool->ChangeScaleOn(size);
     }
   }
@@ -73,7 +74,7 @@ void CObjectDieAbility::HealGrumoTrigger() {
   Query(kHealRadius);
   for (const Ref<Collider2D>& ref : colliders) {
     Collider2D* c = ref.get();
-    if (!c || !HasBody(c->gameObject()) || !c->gameObject()->CompareTag("Grumo")) continue;
+    if (!c || !HasBody(c->gameObject()) || !c->gameObject()->CompareTag(tags::kGrumo)) continue;
     if (auto* hp = c->gameObject()->GetComponent<CGrumoHp>()) hp->HealGrumo();
   }
 }

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "game/data/Tags.h"
+
 namespace grumo {
 
 ContactKind ClassifyContact(const std::string& tag) {
-  if (tag == "Bullet") return ContactKind::ToolHit;
-  if (tag == "Ground" || tag == "Roof" || tag == "Wall" || tag == "DestroyObject" || tag == "MDestroyObject")
+  if (tag == tags::kBullet) return ContactKind::ToolHit;
+  if (tag == tags::kGround || tag == tags::kRoof || tag == tags::kWall || tag == tags::kDestroyObject ||
+      tag == tags::kMDestroyObject)
     return ContactKind::HardSurface;
-  if (tag == "Grumo" || tag == "MovingObject" || tag == "DestroyTrigger") return ContactKind::Unit;
+  if (tag == tags::kGrumo || tag == tags::kMovingObject || tag == tags::kDestroyTrigger) return ContactKind::Unit;
   return ContactKind::None;
 }
 
