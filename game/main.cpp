@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "engine/app/Application.h"
 #include "engine/platform/TimeStamp.h"
+#include "game/InstallGame.h"
 
 int main(int argc, char** argv) {
   eng::AppOptions opt;
@@ -41,5 +42,6 @@ int main(int argc, char** argv) {
   if (*seedOpt) opt.seed = seed;
   if (*scriptOpt) opt.script = script;
   eng::Application app(std::move(opt));
+  app.OnStart([](eng::Application& a) { grumo::InstallGame(a.engine()); });
   return app.Run();
 }

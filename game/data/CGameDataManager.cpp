@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemInfo.h"
+#include "game/ExecutionOrder.h"
 #include "game/data/SaveKeys.h"
 #include "game/data/Tags.h"
 #include "game/services/AchievementIds.h"
@@ -17,8 +18,7 @@ namespace grumo {
 ENG_REGISTER(CGameDataManager)
 
 void CGameDataManager::Reflect(TypeBuilder<CGameDataManager>& t) {
-  // Before every other manager: the store must be ready when they start.
-  t.order(-100)
+  t.order(order::kGameDataManager)
       .field("levelThrowCount", &CGameDataManager::levelThrowCount)
       .field("levelHeartCount", &CGameDataManager::levelHeartCount)
       .field("_heartRechargeTime", &CGameDataManager::_heartRechargeTime)

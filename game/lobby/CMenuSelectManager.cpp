@@ -6,6 +6,7 @@
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/CTripInfo.h"
@@ -17,8 +18,7 @@ ENG_REGISTER(CMenuSelectManager)
 
 void CMenuSelectManager::Reflect(TypeBuilder<CMenuSelectManager>& t) {
   using M = CMenuSelectManager;
-  // After the data manager, before the timer manager (which asks for notices).
-  t.order(-50)
+  t.order(order::kMenuSelectManager)
       .field("buttonSound1", &M::buttonSound1)
       .field("buttonSound2", &M::buttonSound2)
       .field("successSound", &M::successSound)

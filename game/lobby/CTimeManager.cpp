@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "game/lobby/LobbyFormat.h"
@@ -12,7 +13,7 @@ ENG_REGISTER(CTimeManager)
 
 void CTimeManager::Reflect(TypeBuilder<CTimeManager>& t) {
   using M = CTimeManager;
-  t.order(-40)
+  t.order(order::kTimeManager)
       .field("_heartGauge", &M::_heartGauge)
       .field("_heartText", &M::_heartText)
       .field("_heartTimeText", &M::_heartTimeText)

@@ -8,6 +8,7 @@
 #include "engine/content/TemplateFields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/ExecutionOrder.h"
 #include "game/stage/CGameManager.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletInfo.h"
@@ -17,8 +18,7 @@ namespace grumo {
 ENG_REGISTER(CCardManager)
 
 void CCardManager::Reflect(TypeBuilder<CCardManager>& t) {
-  // Before the stage controller: its first deal needs the spawn points chosen here.
-  t.order(5)
+  t.order(order::kCardManager)
       .field("_allCards", &CCardManager::_allCards)
       .field("myCards", &CCardManager::myCards)
       .field("readyCards", &CCardManager::readyCards)

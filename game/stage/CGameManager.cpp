@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
 #include "game/presentation/CGameSoundManager.h"
@@ -37,8 +38,7 @@ CBulletCommon* CommonOf(GameObject* g) { return g ? g->GetComponent<CBulletCommo
 }  // namespace
 
 void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
-  // After the card manager, whose spawn points the first deal needs.
-  t.order(10)
+  t.order(order::kGameManager)
       .field("_testMode", &CGameManager::_testMode)
       .field("_testModeThrowCount", &CGameManager::_testModeThrowCount)
       .field("_testModeOpenTools", &CGameManager::_testModeOpenTools)

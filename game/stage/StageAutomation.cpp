@@ -197,10 +197,4 @@ void RegisterStageCommands() {
   });
 }
 
-namespace {
-// Present in every build of the game (the game's own start-up may register
-// them again; registering replaces).
-[[maybe_unused]] const bool kStageCommands = (RegisterStageCommands(), true);
-}  // namespace
-
 }  // namespace grumo

@@ -33,8 +33,8 @@ std::string PressCard(eng::Engine& e, int i);
 // Registers `stage`, `aim X`, `release` (no coordinates; with X Y it falls back
 // to the UI layer's release), `throw X`, `cards` and `pick I` with the script
 // driver. While `aim X` holds the press, the finger follows the stage camera
-// so that it stays on world x = X as the view widens. Also done
-// once when the program starts; calling it again is harmless.
+// so that it stays on world x = X as the view widens. Calling it again is
+// harmless: registering replaces.
 void RegisterStageCommands();
 
 }  // namespace grumo

@@ -12,10 +12,11 @@ std::string DescribeHp(const eng::GameObject* obj) {
   return " hp=" + std::to_string(hp->_curHp) + "/" + std::to_string(hp->_maxHp);
 }
 
-namespace {
-// `objects` lines of units carry their hit points.
-[[maybe_unused]] const bool kHpDescriber =
-    (eng::ScriptDriver::AddObjectDescriber([](eng::GameObject* o) { return DescribeHp(o); }), true);
-}  // namespace
+void RegisterWorldCommands() {
+  // Describers add up, so this one goes in once per process.
+  static const bool added =
+      (eng::ScriptDriver::AddObjectDescriber([](eng::GameObject* o) { return DescribeHp(o); }), true);
+  (void)added;
+}
 
 }  // namespace grumo

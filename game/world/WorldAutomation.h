@@ -11,4 +11,7 @@ namespace grumo {
 // or "" for an object without hit points.
 std::string DescribeHp(const eng::GameObject* obj);
 
+// `objects` lines of units carry their hit points (DescribeHp).
+void RegisterWorldCommands();
+
 }  // namespace grumo

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "game/InstallGame.h"
 #include "game/stage/CCameraZoom.h"
 #include "game/stage/CCardManager.h"
 #include "game/stage/StageAutomation.h"
@@ -34,7 +35,7 @@ class CardsInPlay : public ::testing::Test, public AutomationHost {
     PlayerPrefs::ResetMemoryStore();
     Template::ClearCache();
     InstallRuntime(e);
-    RegisterStageCommands();
+    InstallGame(e);
   }
   Engine& engine() override { return e; }
   void RunFrame() override { e.Tick(1.0f / 60); }

@@ -8,6 +8,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/InstallGame.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/StageAutomation.h"
@@ -26,7 +27,7 @@ class PlayScene : public ::testing::Test, public AutomationHost {
     PlayerPrefs::ResetMemoryStore();
     Template::ClearCache();
     InstallRuntime(e);
-    RegisterStageCommands();
+    InstallGame(e);
   }
   Engine& engine() override { return e; }
   void RunFrame() override { e.Tick(1.0f / 60); }

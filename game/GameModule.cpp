@@ -1,4 +1,0 @@
-// Anchor of the game object library; game subsystems add their own files.
-namespace grumo {
-const char* kGameName = "Grumo";
-}
