@@ -346,16 +346,18 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return sceneBuilder_(*this, name);
 }
 
+// Components answer first: what they write in answer to the notice (timer
+// stamps, counters) must be in the commit the store makes for it.
 void Engine::NotifyPause(bool paused) {
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnPause(paused);
   for (size_t i = 0; i < updateList_.size(); ++i)
     if (updateList_[i]->owner_->activeInHierarchy_) updateList_[i]->OnApplicationPause(paused);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnPause(paused);
 }
 
 void Engine::NotifyFocus(bool focused) {
-  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFocus(focused);
   for (size_t i = 0; i < updateList_.size(); ++i)
     if (updateList_[i]->owner_->activeInHierarchy_) updateList_[i]->OnApplicationFocus(focused);
+  for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->OnFocus(focused);
 }
 
 void Engine::Shutdown() {

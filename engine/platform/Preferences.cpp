@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFolder.h"
@@ -97,9 +98,13 @@ Preferences::FileState Preferences::Inspect(SqliteDb& db, std::map<std::string, 
   while ((rc = rows.Step()) == SQLITE_ROW) {
     std::string key = rows.Text(0);
     std::int64_t kind = rows.Int(1);
-    if (kind == kIntKind && rows.ColumnType(2) == SQLITE_INTEGER)
-      out.emplace(std::move(key), static_cast<std::int32_t>(rows.Int(2)));
-    else if (kind == kTextKind && rows.ColumnType(3) == SQLITE_TEXT) out.emplace(std::move(key), rows.Text(3));
+    if (kind == kIntKind && rows.ColumnType(2) == SQLITE_INTEGER) {
+      // The store only ever writes 32-bit values; anything wider is damage, never wrapped.
+      std::int64_t v = rows.Int(2);
+      if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return fail("holds a number out of range under '" + key + "'");
+      out.emplace(std::move(key), static_cast<std::int32_t>(v));
+    } else if (kind == kTextKind && rows.ColumnType(3) == SQLITE_TEXT) out.emplace(std::move(key), rows.Text(3));
     else return fail("holds a value of unknown kind under '" + key + "'");
   }
   if (rc != SQLITE_DONE) {
@@ -117,6 +122,7 @@ bool Preferences::Open(const fs::path& folder) {
   dirty_.clear();
   clearAll_ = false;
   commitFailing_ = false;
+  failedCommits_ = 0;
   transactions_ = 0;
   recovery_ = {};
 
@@ -130,6 +136,9 @@ bool Preferences::Open(const fs::path& folder) {
   std::error_code ec;
   if (!fs::exists(file_, ec) && fs::exists(backup_, ec)) {
     // Nothing the game does removes the save; a lone backup is the player's progress.
+    // Logs left beside the missing file belong to it, not to the backup: SQLite
+    // would replay them onto the restored copy.
+    KeepLogsAside(file_.filename().string() + ".stray");
     std::string backupTime;
     if (RestoreBackup(backupTime)) {
       recovery_ = {PrefsRecoveryKind::RestoredBackup,
@@ -152,9 +161,39 @@ bool Preferences::Open(const fs::path& folder) {
       return Unavailable("Save file cannot be used after recovery (" + reason +
                          "); progress will not be saved in this run");
   }
+  // A store that holds nothing while its backup holds progress lost it (emptied,
+  // tables dropped): that is damage, and the backup must not be replaced by it.
+  if (values_.empty() && recovery_.kind == PrefsRecoveryKind::None && BackupHoldsProgress()) {
+    Recover(state == FileState::Empty ? "holds no tables" : "holds no progress");
+    if (recovery_.kind == PrefsRecoveryKind::Unavailable) return false;
+    if (!OpenMainFile(reason, state))
+      return Unavailable("Save file cannot be used after recovery (" + reason +
+                         "); progress will not be saved in this run");
+  }
   if (!Prepare()) return Unavailable("Save file cannot be written (" + db_.lastError() + ")");
   TakeBackup();
   return true;
+}
+
+bool Preferences::BackupHoldsProgress() const {
+  std::error_code ec;
+  if (!fs::exists(backup_, ec)) return false;
+  SqliteDb b;
+  if (!b.Open(backup_, true)) return false;
+  std::map<std::string, Entry, std::less<>> scratch;
+  std::string why;
+  return Inspect(b, scratch, why) == FileState::Ok && !scratch.empty();
+}
+
+void Preferences::KeepLogsAside(const std::string& keptName) {
+  std::error_code ec;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path log = WithSuffix(file_, suffix);
+    if (!fs::exists(log, ec)) continue;
+    fs::path target = folder_ / (keptName + suffix);
+    for (int n = 2; fs::exists(target, ec); ++n) target = folder_ / fmt::format("{}-{}{}", keptName, n, suffix);
+    if (::rename(log.c_str(), target.c_str()) != 0) fs::remove(log, ec);
+  }
 }
 
 bool Preferences::OpenMainFile(std::string& reason, FileState& state) {
@@ -228,12 +267,10 @@ void Preferences::Recover(const std::string& reason) {
                 ") and could not be moved aside; progress will not be saved in this run");
     return;
   }
-  // The log of the damaged file must never be replayed onto the restored one.
+  // The log of the damaged file must never be replayed onto the restored one;
+  // it goes aside with the file it belongs to.
   std::error_code ec;
-  fs::path wal = WithSuffix(file_, "-wal");
-  if (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0) ::rename(wal.c_str(), WithSuffix(kept, "-wal").c_str());
-  fs::remove(wal, ec);
-  fs::remove(WithSuffix(file_, "-shm"), ec);
+  KeepLogsAside(kept.filename().string());
 
   std::string keptName = kept.filename().string();
   std::string backupTime;
@@ -415,10 +452,12 @@ bool Preferences::Commit() {
     // Logged once per run of failures so a full disk does not flood the log.
     if (!commitFailing_) Log::Info("Saving preferences failed (" + db_.lastError() + "); will retry");
     commitFailing_ = true;
+    ++failedCommits_;
     return false;
   }
   if (commitFailing_) Log::Info("Saving preferences works again");
   commitFailing_ = false;
+  failedCommits_ = 0;
   dirty_.clear();
   clearAll_ = false;
   ++transactions_;

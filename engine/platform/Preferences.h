@@ -70,6 +70,8 @@ class Preferences {
   // the transaction landed; on failure the keys stay dirty for the next try.
   bool Commit();
   bool hasPendingWrites() const { return clearAll_ || !dirty_.empty(); }
+  // Commits that failed since the last one that landed (the data stays in memory meanwhile).
+  int failedCommitsInARow() const { return failedCommits_; }
   // Transactions written to disk since open.
   long long transactions() const { return transactions_; }
 
@@ -84,6 +86,9 @@ class Preferences {
   void Recover(const std::string& reason);
   bool RestoreBackup(std::string& backupTime);
   void TakeBackup();
+  bool BackupHoldsProgress() const;
+  // Moves the -wal and -shm beside the save to "<keptName>-wal" / "-shm".
+  void KeepLogsAside(const std::string& keptName);
   bool Unavailable(const std::string& message);
   void Put(std::string_view key, Entry value);
 
@@ -94,6 +99,7 @@ class Preferences {
   std::set<std::string, std::less<>> dirty_;
   bool clearAll_ = false;
   bool commitFailing_ = false;
+  int failedCommits_ = 0;
   long long transactions_ = 0;
   PrefsRecovery recovery_;
 };

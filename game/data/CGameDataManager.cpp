@@ -212,8 +212,8 @@ void CGameDataManager::SaveGetCookMtrlCount() {
     if (!v.ToInt(m)) continue;
     std::string countKey = ItemKey(keys::kCookMtrlCount, m), openKey = ItemKey(keys::kCookMtrlOpen, m);
     int count = PlayerPrefs::GetInt(countKey), open = PlayerPrefs::GetInt(openKey);
-    PlayerPrefs::SetInt(countKey, count + 1);
-    PlayerPrefs::SetInt(openKey, open + 1);
+    PlayerPrefs::SetInt(countKey, SaturatingAdd(count, 1));
+    PlayerPrefs::SetInt(openKey, SaturatingAdd(open, 1));
   }
 }
 
@@ -230,9 +230,9 @@ void CGameDataManager::SaveUseCookMtrlCount(int cookIndex, int m1, int m2, int m
   int a = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m1));
   int b = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m2));
   int c = PlayerPrefs::GetInt(ItemKey(keys::kCookMtrlCount, m3));
-  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m1), a - use1);
-  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m2), b - use2);
-  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m3), c - use3);
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m1), SaturatingAdd(a, -static_cast<long long>(use1)));
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m2), SaturatingAdd(b, -static_cast<long long>(use2)));
+  PlayerPrefs::SetInt(ItemKey(keys::kCookMtrlCount, m3), SaturatingAdd(c, -static_cast<long long>(use3)));
   IncrementKey(ItemKey(keys::kCookTryCount, cookIndex));
 }
 
@@ -242,7 +242,7 @@ void CGameDataManager::SaveCookSuccessCount(int cookIndex) {
 
 void CGameDataManager::SaveCookSuccessRate(int cookIndex, int increseSuccessRate) {
   std::string key = ItemKey(keys::kCookSuccessRate, cookIndex);
-  PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + increseSuccessRate);
+  PlayerPrefs::SetInt(key, SaturatingAdd(PlayerPrefs::GetInt(key), increseSuccessRate));
   IncrementKey(ItemKey(keys::kCookFailCount, cookIndex));
 }
 
@@ -299,10 +299,11 @@ void CGameDataManager::HeartUse(int useHeartCount) {
   double recharge = static_cast<double>(_heartRechargeTime);
   int maxHearts = MaxHeartsOfLevel();
   double total = elapsed + pass;
-  int earned = hearts + static_cast<int>(std::trunc(total / recharge));
-  int newPass = earned < maxHearts ? static_cast<int>(std::trunc(std::fmod(total, recharge))) : 0;
+  int earned = SaturatingAdd(hearts, SaturatingInt(total / recharge));
+  int newPass = earned < maxHearts ? SaturatingInt(std::fmod(total, recharge)) : 0;
   PlayerPrefs::SetString(keys::kHeartNowTime, FormatTimeStamp(now));
-  PlayerPrefs::SetInt(keys::kHeartCount, std::min(earned, maxHearts) - useHeartCount);
+  PlayerPrefs::SetInt(keys::kHeartCount,
+                      SaturatingAdd(std::min(earned, maxHearts), -static_cast<long long>(useHeartCount)));
   PlayerPrefs::SetInt(keys::kHeartPassTime, newPass);
 }
 
@@ -320,7 +321,7 @@ void CGameDataManager::SaveToolBoxCount(int openToolBoxCount) {
     boxes = _maxToolBoxCount;
   }
   PlayerPrefs::SetString(keys::kToolBoxCountNowTime, FormatTimeStamp(now));
-  PlayerPrefs::SetInt(keys::kToolBoxCount, boxes - openToolBoxCount);
+  PlayerPrefs::SetInt(keys::kToolBoxCount, SaturatingAdd(boxes, -static_cast<long long>(openToolBoxCount)));
 }
 
 void CGameDataManager::ResetToolBoxOpen() {
@@ -332,7 +333,8 @@ void CGameDataManager::SaveToolBoxOpenRestTime() {
   LocalTime now = Clock::Now();
   double elapsed = SecondsBetween(StoredTime(keys::kToolBoxOpenNowTime, now), now);
   PlayerPrefs::SetString(keys::kToolBoxOpenNowTime, Clock::NowStamp());
-  int rest = PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime) - static_cast<int>(std::trunc(elapsed));
+  int rest =
+      SaturatingAdd(PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime), -static_cast<long long>(SaturatingInt(elapsed)));
   PlayerPrefs::SetInt(keys::kToolBoxOpenRestTime, std::max(rest, 0));
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -75,7 +78,20 @@ namespace grumo {
 // ItemKey(keys::kToolLevel, 3)).
 inline std::string ItemKey(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
 
+// Counter arithmetic on stored ints: a sum past the 32-bit range stops at its
+// edge instead of wrapping (a damaged or absurd value must not overflow).
+inline int SaturatingAdd(long long a, long long b) {
+  return static_cast<int>(std::clamp(a + b, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+// A double (seconds, heart quotients) as an int, truncated toward zero and kept in range; NaN reads as 0.
+inline int SaturatingInt(double v) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
 // Read the key (0 when missing) and write it back one higher.
-inline void IncrementKey(const std::string& key) { eng::PlayerPrefs::SetInt(key, eng::PlayerPrefs::GetInt(key) + 1); }
+inline void IncrementKey(const std::string& key) {
+  eng::PlayerPrefs::SetInt(key, SaturatingAdd(eng::PlayerPrefs::GetInt(key), 1));
+}
 
 }  // namespace grumo

@@ -274,16 +274,21 @@ void CMenuSelectManager::CloseWindow(std::string name) {
 void CMenuSelectManager::RefreshLevel() {
   int level = PlayerPrefs::GetInt("gdPlayerLevel");
   int exp = PlayerPrefs::GetInt("gdExp");
-  if (Text* t = _level.get()) t->SetText(std::to_string(level));
   CGameDataManager* data = CGameDataManager::Instance();
-  if (!data) return;
+  if (!data) {
+    if (Text* t = _level.get()) t->SetText(std::to_string(level));
+    return;
+  }
   const std::vector<int>& required = data->levelRequireExp;
+  // A damaged level is shown within the table: the first level up to the top one.
+  level = std::clamp(level, 1, static_cast<int>(required.size()) + 1);
+  if (Text* t = _level.get()) t->SetText(std::to_string(level));
   float fill = 1;
   std::string text = "Max Level";
   if (level < static_cast<int>(required.size()) + 1) {
     // A broken save (level 0 or below) reads as the first level rather than past the table.
     int need = required[static_cast<size_t>(std::max(level, 1) - 1)];
-    fill = static_cast<float>(exp) / static_cast<float>(need);
+    fill = std::clamp(static_cast<float>(exp) / static_cast<float>(need), 0.f, 1.f);
     text = std::to_string(exp) + " / " + std::to_string(need);
   }
   if (Image* g = _expGauge.get()) g->SetFillAmount(fill);
@@ -319,16 +324,17 @@ void CMenuSelectManager::SetScrollTrip(int n) {
 
 void CMenuSelectManager::SetScrollCook(int n) {
   CGameDataManager* data = CGameDataManager::Instance();
-  int count = data ? data->cookCount : n;
+  int count = data ? data->cookCount : 7;
+  n = std::clamp(n, 0, count);
   int height = n * kRowPitch + 20 + (n < count ? kRowPitch : 0);
   PlaceList(_cookScroll.get(), std::max(0, n * kRowPitch - 645), height);
 }
 
 void CMenuSelectManager::SetScrollTool(int rewardTool) {
   CGameDataManager* data = CGameDataManager::Instance();
-  int open = PlayerPrefs::GetInt("gdOpenTools");
-  int count = data ? data->toolCount : open;
-  int row = rewardTool != 0 ? rewardTool : open + 1;
+  int count = data ? data->toolCount : 16;
+  int open = std::clamp(PlayerPrefs::GetInt("gdOpenTools"), 0, count);
+  int row = rewardTool != 0 ? std::clamp(rewardTool, 0, count + 1) : open + 1;
   int height = open * kRowPitch + 170 + (open < count ? kRowPitch : 0);
   PlaceList(_toolScroll.get(), std::max(0, row * kRowPitch - 490), height);
 }

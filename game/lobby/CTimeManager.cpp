@@ -1,5 +1,7 @@
 #include "game/lobby/CTimeManager.h"
 
+#include <algorithm>
+
 #include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/ExecutionOrder.h"
@@ -77,14 +79,20 @@ void CTimeManager::HeartInfoRefresh() {
   data->HeartUse(0);
   currentHeart = PlayerPrefs::GetInt("gdHeartCount");
   maxHeartCount = data->MaxHeartsOfLevel();
-  remainHeartTime = data->_heartRechargeTime - PlayerPrefs::GetInt("gdHeartPassTime");
+  // A damaged pass time must not overflow the countdown; it counts within one recharge.
+  remainHeartTime =
+      data->_heartRechargeTime - std::clamp(PlayerPrefs::GetInt("gdHeartPassTime"), 0, data->_heartRechargeTime);
   HeartGaugeShow();
 }
 
 void CTimeManager::HeartGaugeShow() {
   if (Image* g = _heartGauge.get())
-    g->SetFillAmount(maxHeartCount > 0 ? static_cast<float>(currentHeart) / static_cast<float>(maxHeartCount) : 0.f);
-  if (Text* t = _heartText.get()) t->SetText(std::to_string(currentHeart) + " / " + std::to_string(maxHeartCount));
+    g->SetFillAmount(maxHeartCount > 0
+                         ? std::clamp(static_cast<float>(currentHeart) / static_cast<float>(maxHeartCount), 0.f, 1.f)
+                         : 0.f);
+  // An impossible stored count (far below zero, far above any reward) is shown within reason.
+  int shown = std::clamp(currentHeart, 0, std::max(maxHeartCount, 0) + 99);
+  if (Text* t = _heartText.get()) t->SetText(std::to_string(shown) + " / " + std::to_string(maxHeartCount));
 }
 
 void CTimeManager::HeartRestTimeShow(int remainTime) {

@@ -11,6 +11,14 @@ struct AchievementState {
   std::string updated;  // time stamp of the last report, "" when never
 };
 
+// Where achievement progress lives this run.
+enum class AchievementStorage {
+  Saved,         // on the device, as it should be
+  Rebuilt,       // the file was damaged; it was made anew from the open tools
+  MemoryOnly,    // the file cannot be used; progress of this run is not kept
+  WriteFailing,  // a report could not be written to the file
+};
+
 // The game-services platform as the game uses it: activate, sign the local
 // user in, report achievement progress, show the achievements screen. A real
 // SDK would sit behind the same calls.
@@ -25,6 +33,7 @@ class GameServices {
   virtual void ReportProgress(const std::string& achievementId, double progress) = 0;
   virtual void ShowAchievementsUI() = 0;
   virtual std::vector<AchievementState> Achievements() const = 0;
+  virtual AchievementStorage storage() const { return AchievementStorage::Saved; }
 
   // The platform of this run (the local one unless a test or port sets another).
   static GameServices& Get();

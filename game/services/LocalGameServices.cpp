@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveFolder.h"
+#include "game/data/SaveKeys.h"
 #include "game/services/AchievementIds.h"
 
 namespace grumo {
@@ -34,25 +36,86 @@ LocalGameServices::LocalGameServices(eng::Engine& engine) : engine_(engine) {
   if (!file.empty()) OpenStorage(file.parent_path());
 }
 
+namespace {
+
+// Why the achievements file cannot be read as it is ("" when it can, or when it
+// is a new empty file).
+std::string FileProblem(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return "it is not a file";
+  eng::SqliteDb db;
+  if (!db.Open(file, true)) return db.lastError();
+  auto check = db.Prepare("PRAGMA integrity_check");
+  if (!check || check.Step() != SQLITE_ROW) return "it cannot be read";
+  if (check.Text(0) != "ok") return "it failed the integrity check";
+  check = {};
+  auto columns = db.Prepare("SELECT group_concat(name) FROM pragma_table_info('achievements')");
+  if (!columns || columns.Step() != SQLITE_ROW) return "it cannot be read";
+  std::string names = columns.Text(0);
+  columns = {};
+  if (names.empty()) {
+    auto any = db.Prepare("SELECT count(*) FROM sqlite_schema");
+    if (!any || any.Step() != SQLITE_ROW) return "it cannot be read";
+    return any.Int(0) == 0 ? "" : "it holds no achievements table";
+  }
+  if (names != "id,progress,updated") return "it has an unknown table layout";
+  auto rows = db.Prepare(
+      "SELECT count(*) FROM achievements WHERE typeof(id) != 'text' OR "
+      "typeof(progress) NOT IN ('real', 'integer') OR typeof(updated) != 'text'");
+  if (!rows || rows.Step() != SQLITE_ROW) return "it cannot be read";
+  if (rows.Int(0) != 0) return "it holds values of the wrong kind";
+  return "";
+}
+
+}  // namespace
+
 void LocalGameServices::OpenStorage(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
   db_.Close();
   progress_.clear();
+  storage_ = AchievementStorage::Saved;
   auto file = folder / "achievements.sqlite3";
-  bool fresh = !std::filesystem::exists(file);
-  std::string error;
-  if (fresh && !eng::SaveFolder::CreateEmpty(file, error)) {
-    eng::Log::Info("Achievements are kept in memory only: " + error);
-    return;
+  auto memoryOnly = [&](const std::string& why) {
+    db_.Close();
+    storage_ = AchievementStorage::MemoryOnly;
+    eng::Log::Info("Achievements are kept in memory only: " + why);
+  };
+  std::error_code ec;
+  bool exists = fs::exists(file, ec);
+  if (ec) return memoryOnly(file.string() + " cannot be reached (" + ec.message() + ")");
+  bool rebuild = false;
+  if (exists) {
+    if (std::string problem = FileProblem(file); !problem.empty()) {
+      // Kept for a look later, never overwritten; the progress comes back from the save.
+      fs::path kept = eng::SaveFolder::KeepAside(file, "damaged");
+      if (kept.empty()) return memoryOnly(file.string() + " is damaged (" + problem + ") and cannot be moved aside");
+      for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path log = file, keptLog = kept;
+        log += suffix;
+        keptLog += suffix;
+        if (fs::exists(log, ec)) fs::rename(log, keptLog, ec);
+      }
+      eng::Log::Info("Achievements file was damaged (" + problem + "); kept as " + kept.filename().string() +
+                     "; rebuilt from the open tools");
+      rebuild = true;
+      exists = false;
+    }
   }
+  std::string error;
+  if (!exists && !eng::SaveFolder::CreateEmpty(file, error)) return memoryOnly(error);
   if (!db_.Open(file, false) ||
       !db_.Exec("CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY, progress REAL NOT NULL, "
-                "updated TEXT NOT NULL)")) {
-    eng::Log::Info("Achievements are kept in memory only: " + file.string() + " cannot be used");
-    db_.Close();
-    return;
-  }
+                "updated TEXT NOT NULL)"))
+    return memoryOnly(file.string() + " cannot be used (" + db_.lastError() + ")");
   auto q = db_.Prepare("SELECT id, progress, updated FROM achievements");
   while (q && q.Step() == SQLITE_ROW) progress_[q.Text(0)] = {q.Text(0), q.Real(1), q.Text(2)};
+  q = {};
+  if (rebuild) {
+    // Every open tool beyond the first earned its achievement.
+    int openTools = std::clamp(eng::PlayerPrefs::GetInt(keys::kOpenTools), 1, 16);
+    for (int k = 2; k <= openTools; ++k) ReportProgress(AchievementIds::ForTool(k), 100.0);
+    storage_ = AchievementStorage::Rebuilt;
+  }
 }
 
 void LocalGameServices::Activate() { activated_ = true; }
@@ -89,7 +152,12 @@ void LocalGameServices::ReportProgress(const std::string& id, double progress) {
   auto up = db_.Prepare(
       "INSERT INTO achievements (id, progress, updated) VALUES (?1, ?2, ?3) "
       "ON CONFLICT(id) DO UPDATE SET progress = excluded.progress, updated = excluded.updated");
-  if (up) up.Bind(1, id).BindReal(2, state.progress).Bind(3, state.updated).Run();
+  if (!up || !up.Bind(1, id).BindReal(2, state.progress).Bind(3, state.updated).Run()) {
+    db_.NoteError();
+    if (storage_ != AchievementStorage::WriteFailing)
+      eng::Log::Info("Saving achievement progress failed (" + db_.lastError() + ")");
+    storage_ = AchievementStorage::WriteFailing;
+  }
 }
 
 void LocalGameServices::ShowAchievementsUI() {

@@ -26,6 +26,7 @@ class LocalGameServices : public GameServices, public eng::Subsystem {
   void ReportProgress(const std::string& achievementId, double progress) override;
   void ShowAchievementsUI() override;
   std::vector<AchievementState> Achievements() const override;
+  AchievementStorage storage() const override { return storage_; }
 
   // Where progress is kept; without a folder it lives in memory only.
   void OpenStorage(const std::filesystem::path& folder);
@@ -44,6 +45,7 @@ class LocalGameServices : public GameServices, public eng::Subsystem {
   std::map<std::string, AchievementState> progress_;
   eng::SqliteDb db_;
   int overlayRequests_ = 0;
+  AchievementStorage storage_ = AchievementStorage::Saved;
 };
 
 }  // namespace grumo

@@ -131,9 +131,13 @@ void CGameManager::Awake() {
   openTools = PlayerPrefs::GetInt("gdOpenTools");
   CGameDataManager* dm = CGameDataManager::Instance();
   int level = PlayerPrefs::GetInt("gdPlayerLevel");
-  if (dm && level >= 1 && static_cast<size_t>(level) <= dm->levelThrowCount.size())
-    _maxShotCount = dm->levelThrowCount[static_cast<size_t>(level - 1)];
-  else Log::Info("No throw count for player level " + std::to_string(level));
+  if (dm && !dm->levelThrowCount.empty()) {
+    // A damaged level plays as the nearest level of the table.
+    size_t row = static_cast<size_t>(std::clamp(level, 1, static_cast<int>(dm->levelThrowCount.size())));
+    _maxShotCount = dm->levelThrowCount[row - 1];
+  } else {
+    Log::Info("No throw count for player level " + std::to_string(level));
+  }
 }
 
 void CGameManager::ChooseStage() {

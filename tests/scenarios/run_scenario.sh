@@ -9,6 +9,7 @@
 #   #> stderr TEXT         this run's stderr must contain TEXT
 #   #> nostdout TEXT       this run's stdout must not contain TEXT
 #   #> corrupt-save        overwrite the save file with random bytes before this run
+#   #> sh COMMAND          run COMMAND in the save folder before this run (damage it in a chosen way)
 set -u
 grumo=$1 script=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/save"
@@ -22,6 +23,7 @@ execute() {
     head -c 4096 /dev/urandom > "$work/save/prefs.sqlite3"
     rm -f "$work/save/prefs.sqlite3-wal" "$work/save/prefs.sqlite3-shm"
   fi
+  for c in "${shell_cmds[@]}"; do (cd "$work/save" && eval "$c") || fail "setup command failed: $c"; done
   eval "set -- $args"
   timeout 240 "$grumo" --headless --save-dir "$work/save" "$@" --script "$work/run$run.script" \
     > "$work/run$run.out" 2> "$work/run$run.err"
@@ -36,7 +38,7 @@ execute() {
 }
 
 start_run() {
-  run=$((run + 1)); args=""; want_exit=0; want_out=(); deny_out=(); want_err=(); corrupt=0
+  run=$((run + 1)); args=""; want_exit=0; want_out=(); deny_out=(); want_err=(); corrupt=0; shell_cmds=()
   : > "$work/run$run.script"
 }
 
@@ -49,6 +51,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "#> stdout "*) want_out+=("${line#\#> stdout }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> nostdout "*) deny_out+=("${line#\#> nostdout }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> stderr "*) want_err+=("${line#\#> stderr }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
+    "#> sh "*) shell_cmds+=("${line#\#> sh }"); printf '%s\n' "$line" >> "$work/run$run.script" ;;
     "#> corrupt-save"*) corrupt=1; printf '%s\n' "$line" >> "$work/run$run.script" ;;
     *) printf '%s\n' "$line" >> "$work/run$run.script" ;;
   esac

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -198,6 +199,35 @@ TEST(PreferencesMemory, AnUnopenedStoreWorksInMemory) {
   EXPECT_EQ(p.GetInt("a"), 5);
   EXPECT_FALSE(p.persistent());
   EXPECT_EQ(p.transactions(), 0);
+}
+
+TEST_F(PreferencesTest, FailingCommitsAreCountedKeptInMemoryAndRetried) {
+  Preferences p;
+  ASSERT_TRUE(p.Open(folder()));
+  p.SetInt("gold", 1);
+  ASSERT_TRUE(p.Commit());
+  // Another writer installs a trigger that refuses every change.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "CREATE TRIGGER refuse BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+                         "CREATE TRIGGER refuseNew BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  p.SetInt("gold", 2);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_FALSE(p.Commit());
+    EXPECT_EQ(p.failedCommitsInARow(), i);
+  }
+  EXPECT_EQ(p.GetInt("gold"), 2);
+  EXPECT_EQ(ReadOnDisk(file(), "gold"), "1");
+  EXPECT_TRUE(test::LogHas("will retry"));
+
+  ASSERT_EQ(sqlite3_exec(other, "DROP TRIGGER refuse; DROP TRIGGER refuseNew;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_TRUE(p.Commit());
+  EXPECT_EQ(p.failedCommitsInARow(), 0);
+  EXPECT_EQ(ReadOnDisk(file(), "gold"), "2");
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ const Damage kDamages[] = {
      "unknown kind"},
     {"truncated", [](const fs::path& f) { fs::resize_file(f, 1000); },  // a valid header, pages gone
      ""},
+    {"a number wider than 32 bits",
+     [](const fs::path& f) { MakeDatabase(f, "UPDATE prefs SET ival = 4294967301 WHERE key = 'gold'"); },
+     "out of range under 'gold'"},
     {"a folder in its place",
      [](const fs::path& f) {
        fs::remove(f);
@@ -146,7 +149,94 @@ INSTANTIATE_TEST_SUITE_P(Damages, PrefsRecoveryTest, ::testing::ValuesIn(kDamage
   return n;
 });
 
+// Stores that lost everything: a new save when nothing else exists, damage while
+// the backup still holds progress.
+class PrefsEmptiedTest : public PrefsRecoveryTest {};
+
+TEST_P(PrefsEmptiedTest, EmptiedSaveBesideABackupWithProgressIsRestored) {
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 10);
+    p.Close();
+  }
+  {
+    Preferences p;  // backs up gold = 10
+    ASSERT_TRUE(p.Open(folder()));
+  }
+  std::string backupBytes = test::ReadBytes(backup());
+  GetParam().apply(file());
+
+  Preferences p;
+  EXPECT_TRUE(p.Open(folder()));
+  EXPECT_EQ(p.GetInt("gold"), 10);
+  EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::RestoredBackup);
+  EXPECT_NE(p.lastRecovery().reason.find(GetParam().reason), std::string::npos) << p.lastRecovery().reason;
+  EXPECT_TRUE(fs::exists(p.lastRecovery().keptAs));
+  EXPECT_EQ(test::ReadOnDisk(backup(), "gold"), "10");
+}
+
+TEST_P(PrefsEmptiedTest, EmptiedSaveWithoutBackupIsANewSave) {
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 10);
+    p.Close();
+  }
+  fs::remove(backup());
+  GetParam().apply(file());
+  Preferences p;
+  EXPECT_TRUE(p.Open(folder()));
+  EXPECT_TRUE(p.Keys().empty());
+  EXPECT_NE(p.lastRecovery().kind, PrefsRecoveryKind::Unavailable);
+}
+
+const Damage kEmptied[] = {
+    {"zero bytes", [](const fs::path& f) { fs::resize_file(f, 0); }, "holds no tables"},
+    {"a database without tables",
+     [](const fs::path& f) {
+       fs::remove(f);
+       MakeDatabase(f, "CREATE TABLE t (a); DROP TABLE t;");
+     },
+     "holds no tables"},
+    {"its table dropped", [](const fs::path& f) { MakeDatabase(f, "DROP TABLE prefs"); }, "holds no tables"},
+    {"every row deleted", [](const fs::path& f) { MakeDatabase(f, "DELETE FROM prefs"); }, "holds no progress"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Emptied, PrefsEmptiedTest, ::testing::ValuesIn(kEmptied), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
+
 class PrefsRecoveryCases : public PrefsRecoveryTest {};
+
+TEST_F(PrefsRecoveryCases, StrayLogBesideAMissingSaveGoesAsideAndTheBackupComesBackInOneStart) {
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 10);
+    p.Close();
+  }
+  fs::path wal = Suffixed(file(), "-wal");
+  fs::path savedWal = folder() / "saved-wal";
+  {
+    Preferences p;  // backs up gold = 10
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 99);
+    ASSERT_TRUE(p.Commit());
+    fs::copy_file(wal, savedWal);
+  }
+  fs::remove(file());
+  fs::copy_file(savedWal, wal, fs::copy_options::overwrite_existing);
+
+  Preferences p;
+  EXPECT_TRUE(p.Open(folder()));
+  EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::RestoredBackup);
+  EXPECT_EQ(p.GetInt("gold"), 10);
+  EXPECT_TRUE(fs::exists(folder() / "prefs.sqlite3.stray-wal"));
+}
 
 TEST_F(PrefsRecoveryCases, RandomBytesWithoutAnyBackupStartEmpty) {
   test::WriteRandomBytes(file(), 4096, 1);

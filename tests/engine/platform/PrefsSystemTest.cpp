@@ -24,6 +24,13 @@ class PrefsFrameWriter : public Component {
     PlayerPrefs::SetString("stamp", "frame " + std::to_string(n));
     PlayerPrefs::SetInt("slot" + std::to_string(n), n);
   }
+  // As the lobby re-derives its stamps when the application goes to the background.
+  void OnApplicationPause(bool paused) override {
+    if (paused) PlayerPrefs::SetInt("answeredPause", PlayerPrefs::GetInt("answeredPause") + 1);
+  }
+  void OnApplicationFocus(bool focused) override {
+    if (!focused) PlayerPrefs::SetInt("answeredFocusLoss", PlayerPrefs::GetInt("answeredFocusLoss") + 1);
+  }
 
  private:
   static void Reflect(TypeBuilder<PrefsFrameWriter>&) {}
@@ -84,6 +91,13 @@ TEST_F(PrefsSystemTest, ApplicationNoticesAndSceneChangesCommitBetweenFrames) {
     moment(*engine_);
     EXPECT_EQ(ReadOnDisk(file(), key), std::to_string(n));
   }
+}
+
+TEST_F(PrefsSystemTest, WritesMadeInAnswerToPauseOrFocusLossLandWithTheNoticesCommit) {
+  engine_->NotifyPause(true);
+  EXPECT_EQ(ReadOnDisk(file(), "answeredPause"), "1");
+  engine_->NotifyFocus(false);
+  EXPECT_EQ(ReadOnDisk(file(), "answeredFocusLoss"), "1");
 }
 
 TEST_F(PrefsSystemTest, ResumingOrRegainingFocusDoesNotCommit) {
