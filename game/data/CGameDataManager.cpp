@@ -12,6 +12,7 @@
 #include "game/data/Tags.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/GameServices.h"
+#include "game/tools/ToolIndex.h"
 
 namespace grumo {
 
@@ -248,10 +249,10 @@ void CGameDataManager::SaveCookSuccessRate(int cookIndex, int increseSuccessRate
 
 void CGameDataManager::SaveToolOpen(int toolIndex) {
   PlayerPrefs::SetInt(keys::kOpenTools, toolIndex);
-  if (toolIndex == 2) SaveReadyTutorial(5);
-  if (toolIndex >= 2 && toolIndex <= 16) {
+  if (toolIndex == ToolIndex::kBall) SaveReadyTutorial(5);
+  if (toolIndex >= ToolIndex::kBall && toolIndex <= ToolIndex::kLast) {
     GameServices& services = GameServices::Get();
-    for (int k = 2; k <= toolIndex; ++k) services.ReportProgress(AchievementIds::ForTool(k), 100.0);
+    for (int k = ToolIndex::kBall; k <= toolIndex; ++k) services.ReportProgress(AchievementIds::ForTool(k), 100.0);
   }
 }
 

@@ -33,8 +33,6 @@ constexpr int kFailExtraWaits = 5;
 void SetActive(const Handle<GameObject>& h, bool on) {
   if (GameObject* g = h.get()) g->SetActive(on);
 }
-
-CBulletCommon* CommonOf(GameObject* g) { return g ? g->GetComponent<CBulletCommon>() : nullptr; }
 }  // namespace
 
 void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
@@ -237,6 +235,7 @@ void CGameManager::LoadBullet(TemplateRef bulletPrefab) {
   if (trigger) {
     trigger->MakeTrajectory(common->_trajectoryPrefab);
     trigger->bulletIndex = common->_toolIndex;
+    trigger->bulletDropped = common->_dropped;
     trigger->DropBulletCheck();
   }
   SetLoadedBulletThrowPower(bulletPrefab);
@@ -296,51 +295,10 @@ bool CGameManager::BulletExistCheck() { return savedBullet.get() != nullptr; }
 
 void CGameManager::TurnEndButton(bool onOff) { SetActive(_turnEndButton, onOff); }
 
+// The tool in play decides how it ends (CBulletCommon answers "BulletTurnEnd"
+// with its removal unless the tool's own kind answers it).
 void CGameManager::TurnEnd() {
-  GameObject* bullet = savedBullet.get();
-  CBulletCommon* common = CommonOf(bullet);
-  if (!common) return;
-  auto liveSubs = [this] {
-    std::vector<GameObject*> out;
-    for (auto& h : subBullets)
-      if (GameObject* g = h.get()) out.push_back(g);
-    return out;
-  };
-  switch (common->_toolIndex) {
-    case 3:
-      bullet->SendMessage("GravityDamageOn");
-      common->DestroyBullet();
-      break;
-    case 7:
-      bullet->SendMessage("GrabGrumoOff");
-      common->DestroyBullet();
-      break;
-    case 8:
-    case 15:
-      if (subBullets.empty()) {
-        common->DestroyBullet();
-      } else {
-        // Each piece counts the main tool down; the last one removes it.
-        for (GameObject* sub : liveSubs())
-          if (CBulletCommon* c = CommonOf(sub)) c->DestroySubBullet();
-        subBullets.clear();
-      }
-      break;
-    case 11: {
-      common->DestroyBullet();
-      const TypeInfo* thorn = TypeRegistry::Find("CBulletSubHedgehog");
-      for (GameObject* sub : liveSubs())
-        if (Component* c = thorn ? sub->GetComponent(*thorn) : nullptr) c->Invoke("DestroyBullet", {});
-      subBullets.clear();
-      break;
-    }
-    case 13:
-      common->DestroyBullet();
-      for (GameObject* sub : liveSubs()) Destroy(sub);
-      subBullets.clear();
-      break;
-    default: common->DestroyBullet(); break;
-  }
+  if (GameObject* bullet = savedBullet.get()) bullet->SendMessage("BulletTurnEnd");
 }
 
 float CGameManager::EnemyMoveCheck() {

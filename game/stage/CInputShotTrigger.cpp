@@ -23,6 +23,7 @@ void CInputShotTrigger::Reflect(TypeBuilder<CInputShotTrigger>& t) {
       .field("isPressed", &CInputShotTrigger::isPressed)
       .field("bulletIndex", &CInputShotTrigger::bulletIndex)
       .field("dropBullet", &CInputShotTrigger::dropBullet)
+      .field("bulletDropped", &CInputShotTrigger::bulletDropped)
       .field("lastMousePositionX", &CInputShotTrigger::lastMousePositionX)
       .op("MakeTrajectory", &CInputShotTrigger::MakeTrajectory)
       .op("ThrowReadyShow", &CInputShotTrigger::ThrowReadyShow)
@@ -50,7 +51,7 @@ void CInputShotTrigger::MakeTrajectory(TemplateRef trajectoryPointPrefab) {
 }
 
 void CInputShotTrigger::DropBulletCheck() {
-  dropBullet = bulletIndex == 16;
+  dropBullet = bulletDropped;
   if (CInputShot* s = _inputShot.get()) s->dropBulletCheck = dropBullet;
 }
 

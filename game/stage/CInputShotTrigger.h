@@ -24,6 +24,8 @@ class CInputShotTrigger : public Component, public PointerHandler {
   std::vector<Handle<GameObject>> trajectoryPoints;
   bool isPressed = false;
   int bulletIndex = 0;
+  // The loaded tool's template says it is dropped (set with bulletIndex).
+  bool bulletDropped = false;
   bool dropBullet = false;
   float lastMousePositionX = 0;
 

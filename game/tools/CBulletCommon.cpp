@@ -25,6 +25,7 @@ void CBulletCommon::Reflect(TypeBuilder<CBulletCommon>& t) {
       .field("_throwPower", &C::_throwPower)
       .field("_destroyTime", &C::_destroyTime)
       .field("_turnEndReadyTime", &C::_turnEndReadyTime)
+      .field("_dropped", &C::_dropped)
       .field("_trajectoryPrefab", &C::_trajectoryPrefab)
       .field("_rigidbody2d", &C::_rigidbody2d)
       .field("_inputShot", &C::_inputShot)
@@ -37,6 +38,7 @@ void CBulletCommon::Reflect(TypeBuilder<CBulletCommon>& t) {
       .property("removed", [](const C& c) { return c.removed(); })
       .op("DestroyBullet", &C::DestroyBullet)
       .op("DestroySubBullet", &C::DestroySubBullet)
+      .op("BulletTurnEnd", &C::BulletTurnEnd)
       .op("ChangeScaleOn", &C::ChangeScaleOn);
 }
 
@@ -104,6 +106,14 @@ void CBulletCommon::DestroySubBullet() {
   }
   gameObject()->SendMessage("BulletDestroyEffect");
   Destroy(gameObject());
+}
+
+void CBulletCommon::BulletTurnEnd() {
+  // The message reaches every component of the tool; one of its own kind
+  // that answers it has the say.
+  for (const auto& c : gameObject()->components())
+    if (c.get() != this && c->Type().FindOp("BulletTurnEnd")) return;
+  DestroyBullet();
 }
 
 void CBulletCommon::ChangeScaleOn(float size) {

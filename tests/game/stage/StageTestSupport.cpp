@@ -26,12 +26,12 @@ std::string Stage(const std::string& name, int grumos) {
   return R"({"name": ")" + name + R"(", "children": [)" + kids + "]}";
 }
 
-std::string Tool(int index, bool levelPower, bool gravity) {
+std::string Tool(int index, bool levelPower, bool gravity, bool dropped = false) {
   return R"({"name": "Tool)" + std::to_string(index) + R"(", "tag": "Bullet", "components": [
     {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
     {"type": "CBulletCommon", "_toolIndex": )" +
          std::to_string(index) + R"(, "_gravity": )" + (gravity ? "true" : "false") + R"(, "_throwPowerLevel": )" +
-         (levelPower ? "true" : "false") +
+         (levelPower ? "true" : "false") + R"(, "_dropped": )" + (dropped ? "true" : "false") +
          R"(, "_throwPower": 7.5, "_destroyTime": 100, "_turnEndReadyTime": 50,
      "_trajectoryPrefab": "templates/Test/Dot"},
     {"type": "CBulletLevelThrowPower", "_throwPowers": [10, 10.5, 11, 11.5, 12, 12.5, 13, 13.5, 14, 14.5]},
@@ -69,7 +69,7 @@ StageFixture::StageFixture() {
         R"({"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "Test/Solid", "size": [0.2, 0.2]}]})");
     WriteFile("templates/Test/Stone.json", Tool(1, true, true));
     WriteFile("templates/Test/Straight.json", Tool(2, false, false));
-    WriteFile("templates/Test/Statue.json", Tool(16, false, true));
+    WriteFile("templates/Test/Statue.json", Tool(16, false, true, true));
     WriteFile("resources/Stage/Chapter1/Stage1.json", Stage("Chapter1Stage1", 2));
     WriteFile("resources/Stage/Chapter1/Stage2.json", Stage("Chapter1Stage2", 2));
     WriteFile("resources/Stage/Chapter3/Stage5.json", Stage("Chapter3Stage5", 3));
@@ -78,18 +78,21 @@ StageFixture::StageFixture() {
       WriteFile("resources/Stage/Chapter3/RandomStage" + std::to_string(r) + ".json",
                 Stage("Chapter3RandomStage" + std::to_string(r), 2));
     WriteFile("templates/Test/TestStage.json", Stage("TestStage", 1));
-    // A splitting tool (index 8) counting two pieces, and a piece of it.
+    // A splitting tool counting two pieces, a piece of it, and a marking tool
+    // (its own component before CBulletCommon) with its mark; each answers the
+    // turn-end button itself (TurnEndTestTools.cpp).
     WriteFile("templates/Test/Splitter.json", R"({"name": "Splitter", "tag": "Bullet", "components": [
       {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
       {"type": "CBulletCommon", "_toolIndex": 8, "_throwPower": 5, "_destroyTime": 100, "_turnEndReadyTime": 50,
        "_trajectoryPrefab": "templates/Test/Dot"},
       {"type": "CBulletLevelSubBullet", "_toolIndex": 8, "_subBulletCounts": [2, 2, 2, 2, 2, 2, 2, 2, 2, 2]},
-      {"type": "CBulletMain"}, {"type": "CBulletPos"}]})");
+      {"type": "CBulletMain"}, {"type": "CBulletPos"}, {"type": "TestSplitterTool"}]})");
     WriteFile("templates/Test/Piece.json", R"({"name": "Piece", "tag": "Bullet", "components": [
       {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.1},
       {"type": "CBulletCommon", "_toolIndex": 8, "_subBullet": true, "_destroyTime": 100, "_turnEndReadyTime": 50}]})");
     WriteFile("templates/Test/Marker.json", R"({"name": "Marker", "tag": "Bullet", "components": [
       {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
+      {"type": "TestMarkerTool"},
       {"type": "CBulletCommon", "_toolIndex": 13, "_throwPower": 5, "_destroyTime": 100, "_turnEndReadyTime": 50,
        "_trajectoryPrefab": "templates/Test/Dot"}, {"type": "CBulletPos"}]})");
     WriteFile("templates/Test/Mark.json", R"({"name": "Mark", "tag": "TargetMark"})");

@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/tools/CBulletCommon.h"
+#include "game/tools/CBulletMain.h"
+#include "game/tools/SubBullets.h"
 #include "tests/game/stage/StageTestSupport.h"
 
 namespace grumo {
@@ -136,35 +138,46 @@ TEST_F(TurnLoop, TurnEndButtonRemovesTheToolAndOffersTheNext) {
   EXPECT_TRUE(area->activeSelf());
 }
 
-// The turn-end button by tool: a split tool loses its pieces and goes with the
-// last of them; a marking tool goes at once and takes its marks along.
+// The turn-end button asks the tool in play. Without an answer of its own the
+// tool is removed; a split tool loses its pieces and goes with the last of
+// them (never directly, so one piece short of its count leaves it in play); a
+// marking tool goes at once and takes its marks along.
 TEST_F(TurnLoop, TurnEndEndsEachKindOfToolItsWay) {
   struct Case {
     const char* tool;
     const char* sub;
     int subs;
+    bool toolGoes;
   };
-  for (const Case& c :
-       {Case{"templates/Test/Splitter", "templates/Test/Piece", 2}, Case{"templates/Test/Splitter", nullptr, 0},
-        Case{"templates/Test/Marker", "templates/Test/Mark", 3}}) {
+  for (const Case& c : {Case{"templates/Test/Stone", nullptr, 0, true},
+                        Case{"templates/Test/Splitter", "templates/Test/Piece", 2, true},
+                        Case{"templates/Test/Splitter", "templates/Test/Piece", 1, false},
+                        Case{"templates/Test/Splitter", nullptr, 0, true},
+                        Case{"templates/Test/Marker", "templates/Test/Mark", 3, true}}) {
+    std::string what = std::string(c.tool) + " with " + std::to_string(c.subs);
     CGameManager* gm = Start([&](CGameManager& g) { g._firstCardBullet = {c.tool, Template::Load(c.tool)}; });
     GameObject* tool = Throw();
-    ASSERT_TRUE(tool) << c.tool;
+    ASSERT_TRUE(tool) << what;
     std::vector<Handle<GameObject>> subs;
     for (int i = 0; i < c.subs; ++i) {
       subs.emplace_back(Instantiate(Template::Load(c.sub).get(), {static_cast<float>(i), 2}));
-      gm->subBullets.push_back(subs.back());
+      AddSubBullet(subs.back().get());
     }
+    EXPECT_EQ(gm->subBullets.size(), static_cast<size_t>(c.subs)) << what;
     Frames(1);
     gm->TurnEnd();
     Frames(1);
-    EXPECT_TRUE(gm->subBullets.empty()) << c.tool;
-    for (const auto& s : subs) EXPECT_FALSE(s.get()) << c.tool << " keeps a secondary object";
-    EXPECT_EQ(gm->savedBullet.get(), nullptr) << c.tool << " " << c.subs;
-    EXPECT_TRUE(area->activeSelf()) << c.tool << ": the next tool is offered";
+    EXPECT_TRUE(gm->subBullets.empty()) << what;
+    for (const auto& s : subs) EXPECT_FALSE(s.get()) << what << " keeps a secondary object";
+    EXPECT_EQ(gm->savedBullet.get() == nullptr, c.toolGoes) << what;
+    EXPECT_EQ(area->activeSelf(), c.toolGoes) << what << ": the next tool is offered when the tool goes";
+    if (GameObject* left = gm->savedBullet.get()) {
+      EXPECT_EQ(left->GetComponent<CBulletMain>()->subBulletCount, 1) << what;
+      EXPECT_FALSE(left->GetComponent<CBulletCommon>()->removed()) << what << ": removed by the default answer";
+    }
     EXPECT_EQ(gm->_maxShotCount, 2);
     for (GameObject* g : e.Roots())
-      if (g->name == "GameManager" || g->name.rfind("Chapter1", 0) == 0) e.Destroy(g);
+      if (g->name == "GameManager" || g->name.rfind("Chapter1", 0) == 0 || g->name == "Splitter") e.Destroy(g);
     Frames(1);
   }
 }
