@@ -6,8 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 
+#include "engine/audio/ClipSamples.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/SynthCache.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +25,11 @@ struct Entry {
 std::map<std::string, Entry>& Cache() {
   static std::map<std::string, Entry> cache;
   return cache;
+}
+
+std::optional<std::filesystem::path>& CacheFolderSetting() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
 }
 
 bool ReadBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& out) {
@@ -87,10 +95,12 @@ void Put32(std::vector<std::uint8_t>& v, std::uint32_t x) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
+std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) { return EncodeWav(clip.rate, clip.channels, clip.samples); }
+
+std::vector<std::uint8_t> EncodeWav(int rate, int channels, const std::vector<std::int16_t>& samples) {
   std::vector<std::uint8_t> out;
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
-  const std::uint32_t ch = static_cast<std::uint32_t>(clip.channels);
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  const std::uint32_t ch = static_cast<std::uint32_t>(channels);
   out.reserve(44 + dataBytes);
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
   Put32(out, 36 + dataBytes);
@@ -98,13 +108,13 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
   Put32(out, 16);
   Put16(out, 1);  // PCM
   Put16(out, ch);
-  Put32(out, static_cast<std::uint32_t>(clip.rate));
-  Put32(out, static_cast<std::uint32_t>(clip.rate) * ch * 2);
+  Put32(out, static_cast<std::uint32_t>(rate));
+  Put32(out, static_cast<std::uint32_t>(rate) * ch * 2);
   Put16(out, ch * 2);
   Put16(out, 16);
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   Put32(out, dataBytes);
-  for (std::int16_t s : clip.samples) Put16(out, static_cast<std::uint16_t>(s));
+  for (std::int16_t s : samples) Put16(out, static_cast<std::uint16_t>(s));
   return out;
 }
 
@@ -168,12 +178,47 @@ std::shared_ptr<const AudioClip> AudioClips::LoadFile(const std::filesystem::pat
   return nullptr;
 }
 
+namespace {
+
+// A synthesised clip checked and measured, its samples left to ClipSamples.
+std::shared_ptr<const AudioClip> DescribeSynthesised(const std::filesystem::path& file, const std::string& name,
+                                                     std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": sound file not found";
+    return nullptr;
+  }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto j = nlohmann::json::parse(bytes, nullptr, false);
+  if (j.is_discarded()) {
+    error = file.string() + ": not valid JSON";
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->file = file.string();
+  if (!MeasureSoundJson(j, file.string(), *clip, error)) return nullptr;
+  clip->synth = std::make_shared<ClipSamples>(name, file.string(), std::move(j), SynthCache::Key(bytes),
+                                              AudioClips::CacheFolder());
+  return clip;
+}
+
+}  // namespace
+
+void AudioClips::SetCacheFolder(std::filesystem::path folder) { CacheFolderSetting() = std::move(folder); }
+
+std::filesystem::path AudioClips::CacheFolder() {
+  if (!CacheFolderSetting()) CacheFolderSetting() = SynthCache::DefaultFolder();
+  return *CacheFolderSetting();
+}
+
 std::shared_ptr<const AudioClip> AudioClips::Get(const std::string& name) {
   auto it = Cache().find(name);
   if (it != Cache().end()) return it->second.clip;
   Entry e;
   std::string error;
-  if (auto file = Assets::SoundFile(name)) e.clip = LoadFile(*file, name, error);
+  if (auto file = Assets::SoundFile(name))
+    e.clip = file->extension() == ".json" ? DescribeSynthesised(*file, name, error) : LoadFile(*file, name, error);
   else error = "no sounds/" + name + ".json, .wav or .ogg";
   if (!e.clip) Log::Info("Sound '" + name + "': " + error);
   return Cache().emplace(name, std::move(e)).first->second.clip;

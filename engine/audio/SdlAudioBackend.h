@@ -1,16 +1,19 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/StreamMixer.h"
 
 struct Mix_Chunk;
 
 namespace eng {
 
-// SDL_mixer output: one mixer channel per voice, clips turned into mixer
-// chunks on first play and kept. SDL_AUDIODRIVER chooses the driver ("dummy"
-// plays into nothing, for machines without a sound card).
+// SDL_mixer output: one mixer channel per voice for effects, which are turned
+// into mixer chunks on first play and kept; long clips (music) are streamed
+// through the mixer's music hook instead. SDL_AUDIODRIVER chooses the driver
+// ("dummy" plays into nothing, for machines without a sound card).
 class SdlAudioBackend : public AudioBackend {
  public:
   SdlAudioBackend();
@@ -29,6 +32,9 @@ class SdlAudioBackend : public AudioBackend {
   bool IsPlaying(int voice) const override;
   void Pause(bool paused) override;
   void StopAll() override;
+  // Streams running or waiting for their samples (tests).
+  int streams() const { return streams_ ? streams_->streams() : 0; }
+  int chunks() const { return static_cast<int>(chunks_.size()); }
 
  private:
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
@@ -39,6 +45,7 @@ class SdlAudioBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;
   };
   std::map<const AudioClip*, Cached> chunks_;
+  std::unique_ptr<StreamMixer> streams_;
   int channels_ = 0;
   bool open_ = false;
   bool sdlInit_ = false;

@@ -157,11 +157,15 @@ Voice ReadVoice(Reader& r, const json& j) {
   return v;
 }
 
-void RenderVoice(const Voice& v, std::vector<float>& mix) {
-  Oscillator osc(v.wave, v.seed);
-  Filter filter(v.lowPass, v.highPass);
+// Without `mix` only the length (in samples) is taken.
+void RenderVoice(const Voice& v, std::vector<float>* mixOut, size_t& length) {
   const size_t start = static_cast<size_t>(std::lround(v.delay * AudioClip::kRate));
   const size_t n = static_cast<size_t>(std::lround((v.attack + v.sustain + v.decay) * AudioClip::kRate));
+  length = std::max(length, start + n);
+  if (!mixOut) return;
+  std::vector<float>& mix = *mixOut;
+  Oscillator osc(v.wave, v.seed);
+  Filter filter(v.lowPass, v.highPass);
   if (mix.size() < start + n) mix.resize(start + n, 0.0f);
   for (size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / AudioClip::kRate;
@@ -245,7 +249,7 @@ std::vector<Note> ReadNotes(Reader& r, const json& j, int octaveShift) {
   return notes;
 }
 
-void RenderMusic(Reader& r, const json& j, std::vector<float>& mix) {
+void RenderMusic(Reader& r, const json& j, std::vector<float>* mixOut, size_t& length) {
   r.Only(j, {"type", "tempo", "volume", "tracks"});
   float tempo = r.Number(j, "tempo", 120, 10, 400);
   float master = r.Number(j, "volume", 1, 0, 1);
@@ -272,6 +276,9 @@ void RenderMusic(Reader& r, const json& j, std::vector<float>& mix) {
     double seconds = beats * beat * repeat;
     if (seconds > kMaxMusicSeconds) r.Fail("the tune lasts over " + Reader::Short(kMaxMusicSeconds) + " seconds");
     size_t total = static_cast<size_t>(std::lround(seconds * AudioClip::kRate));
+    length = std::max(length, total);
+    if (!mixOut) continue;
+    std::vector<float>& mix = *mixOut;
     if (mix.size() < total) mix.resize(total, 0.0f);
     Oscillator osc(wave, static_cast<std::uint32_t>(ti + 1));
     size_t pos = 0;
@@ -292,20 +299,23 @@ void RenderMusic(Reader& r, const json& j, std::vector<float>& mix) {
   }
 }
 
-void ToPcm(const std::vector<float>& mix, float volume, AudioClip& out) {
-  out.samples.resize(mix.size());
-  for (size_t i = 0; i < mix.size(); ++i)
-    out.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i] * volume, -1.0f, 1.0f) * 32767));
+void ToPcm(const std::vector<float>* mix, size_t length, float volume, AudioClip& out) {
+  out.samples.clear();
+  if (mix) {
+    out.samples.resize(mix->size());
+    for (size_t i = 0; i < mix->size(); ++i)
+      out.samples[i] = static_cast<std::int16_t>(std::lround(std::clamp((*mix)[i] * volume, -1.0f, 1.0f) * 32767));
+  }
   out.rate = AudioClip::kRate;
   out.channels = 1;
-  out.duration = static_cast<double>(mix.size()) / AudioClip::kRate;
+  out.duration = static_cast<double>(length) / AudioClip::kRate;
 }
 
-}  // namespace
-
-bool RenderSoundJson(const json& j, const std::string& file, AudioClip& out, std::string& error) {
+bool Synthesise(const json& j, const std::string& file, AudioClip& out, std::string& error, bool render) {
   Reader r;
-  std::vector<float> mix;
+  std::vector<float> mixBuffer;
+  std::vector<float>* mix = render ? &mixBuffer : nullptr;
+  size_t length = 0;
   try {
     if (!j.is_object()) r.Fail(std::string("expected an object, got ") + j.type_name());
     if (j.contains("type")) {
@@ -313,8 +323,8 @@ bool RenderSoundJson(const json& j, const std::string& file, AudioClip& out, std
       if (j["type"] != "music" && j["type"] != "effect") r.Fail("type is \"effect\" or \"music\"");
     }
     if (j.value("type", "") == "music") {
-      RenderMusic(r, j, mix);
-      ToPcm(mix, 1, out);
+      RenderMusic(r, j, mix, length);
+      ToPcm(mix, length, 1, out);
       return true;
     }
     float volume = 1;
@@ -327,21 +337,31 @@ bool RenderSoundJson(const json& j, const std::string& file, AudioClip& out, std
         Reader::Scope ls(r, std::to_string(i));
         Voice v = ReadVoice(r, j["layers"][i]);
         if (v.length() > kMaxEffectSeconds) r.Fail("an effect lasts at most 20 seconds");
-        RenderVoice(v, mix);
+        RenderVoice(v, mix, length);
       }
     } else {
       json voice = j;
       voice.erase("type");
       Voice v = ReadVoice(r, voice);
       if (v.length() > kMaxEffectSeconds) r.Fail("an effect lasts at most 20 seconds");
-      RenderVoice(v, mix);
+      RenderVoice(v, mix, length);
     }
-    ToPcm(mix, volume, out);
+    ToPcm(mix, length, volume, out);
   } catch (const JsonFault& f) {
     error = file + ": " + f.where + ": " + f.problem;
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool RenderSoundJson(const json& j, const std::string& file, AudioClip& out, std::string& error) {
+  return Synthesise(j, file, out, error, true);
+}
+
+bool MeasureSoundJson(const json& j, const std::string& file, AudioClip& out, std::string& error) {
+  return Synthesise(j, file, out, error, false);
 }
 
 }  // namespace eng

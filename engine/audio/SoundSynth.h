@@ -29,4 +29,12 @@ namespace eng {
 // On a fault returns false with "FILE: PATH: problem".
 bool RenderSoundJson(const nlohmann::json& j, const std::string& file, AudioClip& out, std::string& error);
 
+// Checks the file as RenderSoundJson does and gives the clip its rate, channels
+// and duration, but no samples: what a run without a sound device needs.
+bool MeasureSoundJson(const nlohmann::json& j, const std::string& file, AudioClip& out, std::string& error);
+
+// Raised whenever the synthesiser would turn the same file into other
+// samples; clips cached by an older synthesiser are then made again.
+constexpr int kSynthVersion = 1;
+
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/automation/ScriptDriver.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
@@ -152,6 +154,8 @@ TEST_F(AudioSourceTest, SdlBackendPlaysThroughTheDummyDriver) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   std::string keep = before ? before : "";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto cache = std::filesystem::temp_directory_path() / ("grumo-sdl-cache-" + std::to_string(::getpid()));
+  AudioClips::SetCacheFolder(cache);
   bool opened = audio().UseSdlBackend();
   if (before) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
@@ -169,7 +173,24 @@ TEST_F(AudioSourceTest, SdlBackendPlaysThroughTheDummyDriver) {
   EXPECT_TRUE(music->isPlaying());
   music->Stop();
   EXPECT_FALSE(music->isPlaying());
-  EXPECT_EQ(TakeSoundNames(engine), (std::vector<std::string>{"bgmEnd", "dynamiteBoom"}));
+
+  // A long tune is streamed, never handed to the mixer whole.
+  auto& sdl = dynamic_cast<SdlAudioBackend&>(audio().backend());
+  AudioSource* lobby = Source("bgmLobby", "longTune");
+  lobby->SetLoop(true);
+  lobby->Play();
+  EXPECT_TRUE(lobby->isPlaying());
+  EXPECT_EQ(sdl.streams(), 1);
+  EXPECT_EQ(sdl.chunks(), 2) << "the two short clips only";
+  lobby->SetMute(true);
+  EXPECT_TRUE(lobby->isPlaying());
+  lobby->Stop();
+  EXPECT_FALSE(lobby->isPlaying());
+  EXPECT_EQ(TakeSoundNames(engine), (std::vector<std::string>{"bgmEnd", "dynamiteBoom", "bgmLobby"}));
+  audio().SetBackend(std::make_unique<NullAudioBackend>());  // waits for nothing once closed
+  AudioClips::ClearCache();
+  AudioClips::SetCacheFolder({});
+  std::filesystem::remove_all(cache);
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST(SoundSynthTest, FixtureSoundsRenderAudiblePcmOfTheirLength) {
     EXPECT_NEAR(static_cast<double>(clip->samples.size()), k.seconds * AudioClip::kRate, 2) << k.file;
     EXPECT_NEAR(clip->duration, k.seconds, 1e-3) << k.file;
     EXPECT_GT(Rms(*clip, 0, clip->duration), 0.05) << k.file << " is (nearly) silent";
+    // A run without a device only measures the file; it must come to the same length.
+    AudioClip measured;
+    std::ifstream in(std::filesystem::path(GRUMO_TEST_FIXTURES) / "sounds" / k.file);
+    ASSERT_TRUE(MeasureSoundJson(json::parse(in), k.file, measured, error)) << error;
+    EXPECT_TRUE(measured.samples.empty());
+    EXPECT_DOUBLE_EQ(measured.duration, clip->duration) << k.file;
   }
 }
 
@@ -114,6 +120,9 @@ TEST(SoundSynthTest, BadSoundFilesNameTheFileAndTheProblem) {
     std::string error;
     EXPECT_FALSE(RenderSoundJson(json::parse(k.json), "test.json", clip, error)) << k.json;
     EXPECT_NE(error.find(k.want), std::string::npos) << "got: " << error << "\nwanted: " << k.want;
+    std::string measureError;
+    EXPECT_FALSE(MeasureSoundJson(json::parse(k.json), "test.json", clip, measureError)) << k.json;
+    EXPECT_EQ(measureError, error) << "measuring checks the file as rendering does";
   }
 }
 
