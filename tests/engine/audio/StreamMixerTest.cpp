@@ -1,5 +1,3 @@
-#include "engine/audio/StreamMixer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/ClipSamples.h"
+#include "engine/audio/StreamMixer.h"
 
 namespace eng {
 namespace {

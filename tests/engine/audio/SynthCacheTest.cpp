@@ -1,5 +1,3 @@
-#include "engine/audio/SynthCache.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/ClipSamples.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/SynthCache.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 
