@@ -18,15 +18,15 @@ std::string TargetField(const CommandContext& c, size_t i) { return c.Arg(i) + "
 
 void WaitCmd(CommandContext& c) {
   c.Expect(1, 1, "wait SECONDS");
-  float s = c.ArgFloat(1);
-  if (s < 0) throw ScriptError("wait needs a time of 0 or more");
+  float s = c.ArgFloatIn(1, 0, kMaxScriptWaitSeconds);
   c.Frames(std::llround(static_cast<double>(s) * 60.0));
 }
 
 void Frames(CommandContext& c) {
   c.Expect(1, 1, "frames N");
   int n = c.ArgInt(1);
-  if (n < 0) throw ScriptError("frames needs a count of 0 or more");
+  if (n < 0 || n > kMaxScriptWaitSeconds * 60)
+    throw ScriptError("frames needs a count from 0 to " + std::to_string(static_cast<int>(kMaxScriptWaitSeconds * 60)));
   c.Frames(n);
 }
 
@@ -109,7 +109,7 @@ void Objects(CommandContext& c) {
 
 void LogCmd(CommandContext& c) {
   c.Expect(0, 0, "log");
-  for (auto& line : Log::Drain()) c.Print("log " + line);
+  for (auto& line : Log::Drain()) c.Print("log " + line);  // Log keeps each message on one line
 }
 
 // Expectations other layers add ("expect pref", "expect text") register as

@@ -1,10 +1,14 @@
 #include "engine/automation/ScriptDriver.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Value.h"
 
 namespace eng {
 
@@ -28,12 +32,19 @@ int CommandContext::ArgInt(size_t i) const {
   return v;
 }
 
-float CommandContext::ArgFloat(size_t i) const {
+float CommandContext::ArgFloat(size_t i) const { return ArgFloatIn(i, -kMaxScriptNumber, kMaxScriptNumber); }
+
+float CommandContext::ArgFloatIn(size_t i, double lo, double hi) const {
   const std::string& s = Arg(i);
   char* end = nullptr;
-  float v = std::strtof(s.c_str(), &end);
+  double v = std::strtod(s.c_str(), &end);
   if (s.empty() || end != s.c_str() + s.size()) throw ScriptError("expected a number, got '" + s + "'");
-  return v;
+  // inf, nan and numbers past what the game can mean would reach the physics and the clock as nonsense.
+  if (!std::isfinite(v)) throw ScriptError("expected a finite number, got '" + s + "'");
+  if (v < lo || v > hi)
+    throw ScriptError(fmt::format("'{}' is out of range (from {} to {})", s, FormatFloat(static_cast<float>(lo)),
+                                  FormatFloat(static_cast<float>(hi))));
+  return static_cast<float>(v);
 }
 
 void CommandContext::Expect(size_t lo, size_t hi, const char* usage) const {

@@ -10,6 +10,12 @@
 
 namespace eng {
 
+// The largest number a script may give where a coordinate or a duration is
+// meant; larger ones are typing slips that would only feed nonsense to the game.
+inline constexpr double kMaxScriptNumber = 1e6;
+// Game time one wait, hold or frames command may run: an hour.
+inline constexpr double kMaxScriptWaitSeconds = 3600;
+
 class Engine;
 class GameObject;
 
@@ -34,7 +40,10 @@ struct CommandContext {
   size_t argc() const { return words.size() - 1; }
   const std::string& Arg(size_t i) const;  // 1-based, like words
   int ArgInt(size_t i) const;
+  // A finite number within ±kMaxScriptNumber.
   float ArgFloat(size_t i) const;
+  // A finite number from lo to hi; anything else fails the command with a clear message.
+  float ArgFloatIn(size_t i, double lo, double hi) const;
   // Fails unless the command has between lo and hi arguments.
   void Expect(size_t lo, size_t hi, const char* usage) const;
 };

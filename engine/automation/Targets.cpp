@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/ScriptDriver.h"
 #include "engine/automation/ScriptError.h"
 #include "engine/core/Engine.h"
 
@@ -23,12 +25,25 @@ bool ParseInt(const std::string& s, int& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Finite numbers only: inf, nan and floats past the float range are no value a field can hold.
 bool ParseFloat(const std::string& s, float& out) {
   if (s.empty()) return false;
   char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  double d = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size()) return false;
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    throw ScriptError("'" + s + "' is not a finite number");
+  out = static_cast<float>(d);
+  return true;
 }
+
+bool LooksLikeWholeNumber(const std::string& s) {
+  size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+  return i < s.size() && s.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+// Coordinates and angles set on objects: finite and within what a scene can mean.
+bool Sane(Vec2 p) { return std::fabs(p.x) <= kMaxScriptNumber && std::fabs(p.y) <= kMaxScriptNumber; }
 
 Value FromJson(const nlohmann::json& j) {
   if (j.is_boolean()) return j.get<bool>();
@@ -91,6 +106,7 @@ Value ParseScriptValue(Engine& engine, const ScriptWord& w) {
   if (s == "none" || s == "null") return Value();
   int i;
   if (ParseInt(s, i)) return i;
+  if (LooksLikeWholeNumber(s)) throw ScriptError("'" + s + "' is out of the 32-bit integer range");
   float f;
   if (ParseFloat(s, f)) return f;
   if (!s.empty() && s[0] == '@') {
@@ -153,7 +169,13 @@ Value GetTargetField(const Target& t, const std::string& field) {
 void SetTargetField(const Target& t, const std::string& field, const Value& v) {
   Component* owner = nullptr;
   if (const FieldInfo* f = FindFieldOn(t, field, owner)) {
+    Value before = f->get(*owner);
     if (!f->set(*owner, v)) throw ScriptError("cannot set " + field + " to " + FormatValue(v));
+    // The same rules as content: a value the component cannot work with is refused, not kept.
+    if (std::string problem = owner->CheckContent(); !problem.empty()) {
+      f->set(*owner, before);
+      throw ScriptError("cannot set " + field + " to " + FormatValue(v) + ": " + problem);
+    }
     return;
   }
   GameObject* o = t.object;
@@ -162,10 +184,13 @@ void SetTargetField(const Target& t, const std::string& field, const Value& v) {
   float r;
   if (!t.component) {
     if (field == "active" && FieldTraits<bool>::FromValue(v, b)) return o->SetActive(b);
-    if (field == "position" && FieldTraits<Vec2>::FromValue(v, p)) return o->transform().SetPosition(p);
-    if (field == "localPosition" && FieldTraits<Vec2>::FromValue(v, p)) return o->transform().SetLocalPosition(p);
-    if (field == "rotation" && v.ToFloat(r)) return o->transform().SetRotation(r);
-    if (field == "scale" && FieldTraits<Vec2>::FromValue(v, p)) return o->transform().SetLocalScale(p);
+    if (field == "position" && FieldTraits<Vec2>::FromValue(v, p) && Sane(p)) return o->transform().SetPosition(p);
+    if (field == "localPosition" && FieldTraits<Vec2>::FromValue(v, p) && Sane(p))
+      return o->transform().SetLocalPosition(p);
+    if (field == "rotation" && v.ToFloat(r) && Sane({r, 0})) return o->transform().SetRotation(r);
+    if (field == "scale" && FieldTraits<Vec2>::FromValue(v, p) && Sane(p)) return o->transform().SetLocalScale(p);
+    if (field == "position" || field == "localPosition" || field == "rotation" || field == "scale")
+      throw ScriptError("cannot set " + field + " to " + FormatValue(v) + ": expected finite numbers within ±1e6");
   }
   throw ScriptError("unknown or unsettable field '" + field + "' on " + o->Path());
 }

@@ -16,7 +16,8 @@ bool Value::ToFloat(float& out) const {
 bool Value::ToInt(int& out) const {
   if (auto* i = As<int>()) return out = *i, true;
   if (auto* f = As<float>()) {
-    if (std::floor(*f) != *f) return false;
+    // Only whole floats inside the int range convert; anything else would wrap.
+    if (!std::isfinite(*f) || std::floor(*f) != *f || *f < -2147483648.0f || *f >= 2147483648.0f) return false;
     return out = static_cast<int>(*f), true;
   }
   return false;
@@ -34,6 +35,7 @@ std::string QuoteText(const std::string& s) {
     if (c == '"') out += "\\\"";
     else if (c == '\\') out += "\\\\";
     else if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
     else out += c;
   }
   return out + "\"";

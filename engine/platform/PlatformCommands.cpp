@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -34,9 +35,17 @@ std::string ValueText(std::string_view key) {
   return std::to_string(p.GetInt(key));
 }
 
+// Keys are free text; one that would not read back as one word is quoted.
+std::string KeyText(std::string_view key) {
+  bool plain = !key.empty();
+  for (char c : key)
+    if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '#' || c == 0x7f) plain = false;
+  return plain ? std::string(key) : QuoteText(std::string(key));
+}
+
 }  // namespace
 
-std::string PrefGet(std::string_view key) { return "pref " + std::string(key) + " = " + ValueText(key); }
+std::string PrefGet(std::string_view key) { return "pref " + KeyText(key) + " = " + ValueText(key); }
 
 bool PrefSet(std::string_view key, std::string_view intText, std::string& error) {
   std::int32_t v;
@@ -81,8 +90,14 @@ bool ClockSet(std::string_view stamp, std::string& error) {
 
 bool ClockAdd(std::string_view seconds, std::string& error) {
   double s;
-  if (!ParseNumber(seconds, s)) {
-    error = "clock add: '" + std::string(seconds) + "' is not a number of seconds";
+  if (!ParseNumber(seconds, s) || !std::isfinite(s)) {
+    error = "clock add: '" + std::string(seconds) + "' is not a finite number of seconds";
+    return false;
+  }
+  // A century either way: time stamps stay four-digit years the game can read back.
+  constexpr double kCentury = 100.0 * 365.25 * 24 * 3600;
+  if (std::abs(s) > kCentury) {
+    error = "clock add: '" + std::string(seconds) + "' is out of range (at most a century, 3155760000 s, either way)";
     return false;
   }
   Clock::Add(s);

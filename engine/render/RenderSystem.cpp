@@ -320,8 +320,20 @@ bool RenderSystem::Screenshot(const std::string& file, std::string* error) {
     if (error) *error = "no software renderer";
     return false;
   }
-  if (IMG_SavePNG(s, file.c_str()) != 0) {
-    if (error) *error = std::string("cannot write ") + file + ": " + IMG_GetError();
+  // The close is checked too: a full disk shows only when the buffered bytes are flushed.
+  SDL_RWops* out = SDL_RWFromFile(file.c_str(), "wb");
+  if (!out) {
+    if (error) *error = std::string("cannot write ") + file + ": " + SDL_GetError();
+    return false;
+  }
+  bool saved = IMG_SavePNG_RW(s, out, 0) == 0;
+  std::string why = saved ? "" : IMG_GetError();
+  if (SDL_RWclose(out) != 0 && saved) {
+    saved = false;
+    why = SDL_GetError();
+  }
+  if (!saved) {
+    if (error) *error = std::string("cannot write ") + file + ": " + why;
     return false;
   }
   return true;

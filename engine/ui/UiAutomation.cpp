@@ -164,8 +164,7 @@ void RegisterUiCommands() {
   });
   ScriptDriver::Register("hold", [](CommandContext& c) {
     c.Expect(2, 2, "hold TARGET SECONDS");
-    float s = c.ArgFloat(2);
-    if (s < 0) throw ScriptError("hold needs a time of 0 or more");
+    float s = c.ArgFloatIn(2, 0, kMaxScriptWaitSeconds);
     Check(uiauto::PressOn(c.engine(), TargetObject(c, 1)));
     c.Frames(std::llround(static_cast<double>(s) * 60.0));
     Check(uiauto::ReleaseHere(c.engine()));

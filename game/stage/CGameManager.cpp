@@ -141,6 +141,10 @@ void CGameManager::Awake() {
 void CGameManager::ChooseStage() {
   CGameDataManager* dm = CGameDataManager::Instance();
   if (!dm) return;
+  if (dm->stages.empty()) {
+    Log::Info("No chapter has stages; no stage can be built");
+    return;
+  }
   chapter = PlayerPrefs::GetInt("Chapter");
   if (chapter < 1 || static_cast<size_t>(chapter) > dm->stages.size()) {
     // Only a stage scene started without the lobby gets here.

@@ -116,12 +116,28 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineAndStopTheScript) {
                         Case{"call Recorder AddTo x y\n", "script:1: arguments do not fit AddTo"},
                         Case{"set Recorder hits \"many\"\n", "script:1: cannot set hits to \"many\""},
                         Case{"\n\nexpect get Recorder hits 3\n", "script:3: expected Recorder.hits = 3, got 0"},
-                        Case{"wait soon\n", "script:1: expected a number, got 'soon'"}}) {
+                        Case{"wait soon\n", "script:1: expected a number, got 'soon'"},
+                        // Numbers the game cannot mean are refused before they reach it.
+                        Case{"wait inf\n", "script:1: expected a finite number, got 'inf'"},
+                        Case{"wait nan\n", "script:1: expected a finite number, got 'nan'"},
+                        Case{"wait 3e8\n", "script:1: '3e8' is out of range (from 0 to 3600)"},
+                        Case{"frames 99999999\n", "script:1: frames needs a count from 0 to 216000"},
+                        Case{"call Recorder AddTo 99999999999 1\n", "'99999999999' is out of the 32-bit integer range"},
+                        Case{"call Recorder AddTo 1e10 1\n", "script:1: arguments do not fit AddTo"},
+                        Case{"call Recorder AddTo inf 1\n", "script:1: 'inf' is not a finite number"},
+                        Case{"set Canvas/Row1 position (1e30,0)\n", "expected finite numbers within"}}) {
     EXPECT_EQ(Run(c.script), 1) << c.script;
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
   EXPECT_EQ(Run("frames 1\nquit\nbogus\n"), 0) << "nothing runs after quit";
   EXPECT_TRUE(host.e.quitRequested());
+}
+
+TEST_F(ScriptDriverTest, OneLogMessageIsOneOutputLine) {
+  Log::Drain();
+  Log::Info("first\nsecond\r");
+  ASSERT_EQ(Run("log\n"), 0) << err;
+  EXPECT_EQ(out, "log first\\nsecond\\r\n");
 }
 
 }  // namespace

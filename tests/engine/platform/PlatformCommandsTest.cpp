@@ -31,6 +31,11 @@ TEST_F(PlatformCommandsTest, PrefLinesShowKindsAndEscapes) {
   EXPECT_EQ(pc::PrefGet("gdDate"), R"(pref gdDate = "say \"hi\"\\\n")");
   EXPECT_EQ(pc::PrefGet("gdMissing"), "pref gdMissing = none");
   EXPECT_EQ(pc::PrefDump(), (std::vector<std::string>{R"(pref gdDate = "say \"hi\"\\\n")", "pref gdHeartCount = -4"}));
+  // Keys that would not read back as one word are quoted, so each key stays one line.
+  PlayerPrefs::ResetMemoryStore();
+  PlayerPrefs::SetInt("two words", 1);
+  PlayerPrefs::SetInt("line\nbreak", 2);
+  EXPECT_EQ(pc::PrefDump(), (std::vector<std::string>{R"(pref "line\nbreak" = 2)", R"(pref "two words" = 1)"}));
   for (const char* bad : {"", "1.5", "x", "2147483648", "12 "}) {
     EXPECT_FALSE(pc::PrefSet("k", bad, error)) << bad;
     EXPECT_FALSE(PlayerPrefs::HasKey("k"));
@@ -65,7 +70,10 @@ TEST_F(PlatformCommandsTest, ClockNetAndKey) {
   ASSERT_TRUE(pc::ClockSet("2024-05-02 00:00:00", error));
   EXPECT_EQ(pc::ClockLine(), "clock 2024-05-02 00:00:00");
   EXPECT_FALSE(pc::ClockSet("2024-05-02", error));
-  EXPECT_FALSE(pc::ClockAdd("soon", error));
+  for (const char* bad : {"soon", "inf", "-inf", "nan", "1e300", "-4e9"}) {
+    EXPECT_FALSE(pc::ClockAdd(bad, error)) << bad;
+    EXPECT_EQ(pc::ClockLine(), "clock 2024-05-02 00:00:00") << bad;
+  }
 
   ASSERT_TRUE(pc::Net("offline", error));
   EXPECT_FALSE(SystemInfo::online());

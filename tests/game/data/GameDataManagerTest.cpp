@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -285,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeartTest,
                                            HeartCase{"LevelRaisesTheCap", 6, 0, 4, 1300, 0, 7, 0},
                                            HeartCase{"FractionsOfASecondAreDropped", 1, 0, 1, 59.9, 0, 1, 59},
                                            HeartCase{"ClockSetBackLosesAHeart", 3, 100, 1, -700, 0, 2, 0},
-                                           HeartCase{"ClockSetBackNegativePass", 3, 50, 1, -100, 0, 3, -50}),
+                                           HeartCase{"ClockSetBackNegativePass", 3, 50, 1, -100, 0, 3, -50},
+                                           // Absurd counts and arguments stop at the edge of the int range.
+                                           HeartCase{"FarBelowZeroStopsAtTheFloor", INT_MIN, 0, 1, 0, 1, INT_MIN, 0},
+                                           HeartCase{"HugeRewardStopsAtTheCeiling", 5, 0, 1, 0, INT_MIN, INT_MAX, 0},
+                                           HeartCase{"HugeSpend", 5, 0, 1, 0, INT_MAX, 5 - INT_MAX, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BoxCase {
@@ -318,6 +323,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"NewYear", "2025-12-31 22:00:00", "2026-01-01 06:00:00", 1, 1, 4},
                       BoxCase{"ClockBackRefillsNothing", "2026-03-11 10:00:00", "2026-03-10 10:00:00", 1, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameDataTest, StampsCenturiesAwayAndHugeCountsNeverOverflow) {
+  auto* m = StartApp();
+  for (const char* stamp : {"0001-01-01 00:00:00", "9999-12-31 23:59:59"}) {
+    SCOPED_TRACE(stamp);
+    PlayerPrefs::SetString("gdHeartNowTime", stamp);
+    PlayerPrefs::SetInt("gdHeartCount", 2);
+    PlayerPrefs::SetInt("gdHeartPassTime", INT_MAX);
+    m->HeartUse(0);
+    int hearts = I("gdHeartCount");
+    EXPECT_GE(hearts, INT_MIN / 2);
+    EXPECT_LE(hearts, 5);  // a far past refills, a far future drains; neither wraps
+    PlayerPrefs::SetString("gdToolBoxOpenNowTime", stamp);
+    PlayerPrefs::SetInt("gdToolBoxOpenRestTime", INT_MAX);
+    m->SaveToolBoxOpenRestTime();
+    EXPECT_GE(I("gdToolBoxOpenRestTime"), 0);
+  }
+  PlayerPrefs::SetInt("gdToolBoxCount", INT_MIN);
+  m->SaveToolBoxCount(1);
+  EXPECT_EQ(I("gdToolBoxCount"), INT_MIN);
+  PlayerPrefs::SetInt("gdToolLevel3", INT_MAX);
+  m->SaveToolLevel(3);
+  EXPECT_EQ(I("gdToolLevel3"), INT_MAX);
+  PlayerPrefs::SetInt("gdCookMtrlCount1", INT_MIN + 1);
+  m->SaveUseCookMtrlCount(1, 1, 2, 3, 5, 0, 0);
+  EXPECT_EQ(I("gdCookMtrlCount1"), INT_MIN);
+}
 
 TEST_F(GameDataTest, OpeningABoxStartsTheWaitAndTheWaitRunsDownToZero) {
   auto* m = StartApp();
