@@ -60,10 +60,21 @@ void Set(CommandContext& c) {
 
 void Call(CommandContext& c) {
   if (c.argc() < 2) throw ScriptError("usage: call TARGET OPERATION [ARGS]");
-  Target t = ResolveTarget(c.engine(), c.Arg(1));
   const std::string& op = c.Arg(2);
   std::vector<Value> args;
   for (size_t i = 3; i < c.words.size(); ++i) args.push_back(ParseScriptValue(c.engine(), c.words[i]));
+  // A class's own operation needs no live instance.
+  if (const TypeInfo* type = TypeRegistry::Find(c.Arg(1)); type && !c.engine().FindAny(c.Arg(1))) {
+    if (const ClassOpInfo* info = type->FindClassOp(op)) {
+      Value result;
+      if (info->arity != args.size() || !info->call(args, result))
+        throw ScriptError(op + " takes " + std::to_string(info->arity) + " argument(s), got " +
+                          std::to_string(args.size()));
+      if (!result.IsNone()) c.Print("call " + c.Arg(1) + "." + op + " = " + FormatValue(result));
+      return;
+    }
+  }
+  Target t = ResolveTarget(c.engine(), c.Arg(1));
   Component* target = t.component;
   if (!target) {
     for (auto& comp : t.object->components())

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeInfo.h"
 
 namespace eng {
 
@@ -19,6 +20,13 @@ class Singleton {
   }
   // For callers that only want to know, without the log line.
   static T* InstanceOrNull() { return _instance.get(); }
+
+  // Shows `_instance` to `get` and makes `Instance` callable by name, also
+  // when no instance lives (the call then writes the null line).
+  static void ReflectInstance(TypeBuilder<T>& t) {
+    t.property("_instance", [](const T&) { return InstanceOrNull(); });
+    t.classOp("Instance", &Singleton<T>::Instance);
+  }
 
  protected:
   static inline Ref<T> _instance;

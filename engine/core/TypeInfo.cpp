@@ -18,6 +18,13 @@ const OpInfo* TypeInfo::FindOp(const std::string& n) const {
   return nullptr;
 }
 
+const ClassOpInfo* TypeInfo::FindClassOp(const std::string& n) const {
+  for (const TypeInfo* t = this; t; t = t->base)
+    for (const auto& o : t->classOps)
+      if (o.name == n) return &o;
+  return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* t = this; t; t = t->base)
     if (t == &other) return true;

@@ -30,6 +30,14 @@ struct OpInfo {
   std::function<bool(Component&, std::span<const Value>, Value& result)> call;
 };
 
+// An operation of the class itself, callable with no live instance (a
+// manager's `Instance` accessor).
+struct ClassOpInfo {
+  std::string name;
+  size_t arity = 0;
+  std::function<bool(std::span<const Value>, Value& result)> call;
+};
+
 // Reflection of one component class: how to build it, its content fields and
 // the operations that content, messages and automation may call by name.
 struct TypeInfo {
@@ -39,9 +47,11 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract bases
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  std::vector<ClassOpInfo> classOps;
 
   const FieldInfo* FindField(const std::string& n) const;
   const OpInfo* FindOp(const std::string& n) const;
+  const ClassOpInfo* FindClassOp(const std::string& n) const;
   bool IsA(const TypeInfo& other) const;
   // Execution order falls back to the nearest base that set one.
   int Order() const { return executionOrder; }
@@ -155,6 +165,16 @@ class TypeBuilder {
     info_.ops.push_back(OpInfo{name, sizeof...(A), [fn](Component& c, std::span<const Value> args, Value& result) {
                                  return Invoke(static_cast<T&>(c), fn, args, result, std::index_sequence_for<A...>{});
                                }});
+    return *this;
+  }
+
+  template <class R>
+  TypeBuilder& classOp(const std::string& name, R (*fn)()) {
+    info_.classOps.push_back(ClassOpInfo{name, 0, [fn](std::span<const Value> args, Value& result) {
+                                           if (!args.empty()) return false;
+                                           result = ToResult(fn());
+                                           return true;
+                                         }});
     return *this;
   }
 

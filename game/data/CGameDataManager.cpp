@@ -19,6 +19,7 @@ namespace grumo {
 ENG_REGISTER(CGameDataManager)
 
 void CGameDataManager::Reflect(TypeBuilder<CGameDataManager>& t) {
+  ReflectInstance(t);
   t.order(order::kGameDataManager)
       .field("levelThrowCount", &CGameDataManager::levelThrowCount)
       .field("levelHeartCount", &CGameDataManager::levelHeartCount)

@@ -17,6 +17,7 @@ namespace grumo {
 ENG_REGISTER(CMenuSelectManager)
 
 void CMenuSelectManager::Reflect(TypeBuilder<CMenuSelectManager>& t) {
+  ReflectInstance(t);
   using M = CMenuSelectManager;
   t.order(order::kMenuSelectManager)
       .field("buttonSound1", &M::buttonSound1)

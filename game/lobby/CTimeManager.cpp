@@ -14,6 +14,7 @@ namespace grumo {
 ENG_REGISTER(CTimeManager)
 
 void CTimeManager::Reflect(TypeBuilder<CTimeManager>& t) {
+  ReflectInstance(t);
   using M = CTimeManager;
   t.order(order::kTimeManager)
       .field("_heartGauge", &M::_heartGauge)

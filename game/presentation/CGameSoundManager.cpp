@@ -8,8 +8,8 @@ namespace grumo {
 ENG_REGISTER(CGameSoundManager)
 
 void CGameSoundManager::Reflect(TypeBuilder<CGameSoundManager>& t) {
+  ReflectInstance(t);
   t.field("soundOnOff", &CGameSoundManager::soundOnOff)
-      .property("_instance", [](const CGameSoundManager&) { return InstanceOrNull(); })
       .field("stoneBoom", &CGameSoundManager::stoneBoom)
       .field("stoneHit", &CGameSoundManager::stoneHit)
       .field("ballBoom", &CGameSoundManager::ballBoom)

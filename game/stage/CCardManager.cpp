@@ -18,6 +18,7 @@ namespace grumo {
 ENG_REGISTER(CCardManager)
 
 void CCardManager::Reflect(TypeBuilder<CCardManager>& t) {
+  ReflectInstance(t);
   t.order(order::kCardManager)
       .field("_allCards", &CCardManager::_allCards)
       .field("myCards", &CCardManager::myCards)
@@ -29,7 +30,6 @@ void CCardManager::Reflect(TypeBuilder<CCardManager>& t) {
       .field("frontCards", &CCardManager::frontCards)
       .field("cardTouch", &CCardManager::cardTouch)
       .field("dealtCards", &CCardManager::dealtCards)
-      .property("_instance", [](const CCardManager&) { return InstanceOrNull(); })
       .op("CardSpawn", &CCardManager::CardSpawn)
       .op("ChoiceCardSelect", &CCardManager::ChoiceCardSelect)
       .op("AllCardDelete", &CCardManager::AllCardDelete)

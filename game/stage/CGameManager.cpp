@@ -36,6 +36,7 @@ void SetActive(const Handle<GameObject>& h, bool on) {
 }  // namespace
 
 void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
+  ReflectInstance(t);
   t.order(order::kGameManager)
       .field("_testMode", &CGameManager::_testMode)
       .field("_testModeThrowCount", &CGameManager::_testModeThrowCount)
@@ -80,7 +81,6 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
       .field("stageFailed", &CGameManager::stageFailed)
       .field("stagePath", &CGameManager::stagePath)
       .property("state", [](const CGameManager& g) { return g.StateName(); })
-      .property("_instance", [](const CGameManager&) { return InstanceOrNull(); })
       .op("LoadBullet", &CGameManager::LoadBullet)
       .op("SetLoadedBulletThrowPower", &CGameManager::SetLoadedBulletThrowPower)
       .op("ShotTouchAreaOn", &CGameManager::ShotTouchAreaOn)
