@@ -36,6 +36,12 @@ class Input {
   static bool KeyDown(Key k) { return down_[Index(k)]; }
   static bool KeyHeld(Key k) { return held_[Index(k)]; }
   static void EndFrame() { down_.fill(false); }
+  // A layer above the game (a platform screen) takes this press: the game
+  // sees neither the press nor the hold until the key is pressed again.
+  static void Take(Key k) {
+    down_[Index(k)] = false;
+    held_[Index(k)] = false;
+  }
   static void Reset();
 
   // Automation names: "back" (or "escape"), "0".."9", "backspace", "enter", "f11".

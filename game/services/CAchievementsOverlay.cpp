@@ -40,6 +40,7 @@ void CAchievementsOverlay::Start() {
     GameObject* row = Instantiate(_rowTemplate, {0, 0}, 0, parent->gameObject());
     if (!row) return;
     bool done = states[i].progress >= 100.0;
+    row->name = "Row" + std::to_string(i + 1);
     if (auto* rt = row->GetComponent<RectTransform>())
       rt->SetAnchoredPosition({0, -_rowHeight * static_cast<float>(i)});
     if (Transform* n = row->transform().Find("Name"))
@@ -49,6 +50,9 @@ void CAchievementsOverlay::Start() {
         label->SetText((done ? _doneText : _lockedText).Get(country));
         label->SetColor(done ? Color{0.2f, 0.6f, 0.2f, 1} : Color{0.55f, 0.55f, 0.55f, 1});
       }
+    if (Transform* tm = row->transform().Find("Time"))
+      if (auto* label = tm->gameObject()->GetComponent<Text>())
+        label->SetText(done ? states[i].updated.substr(0, 16) : std::string());  // to the minute
     if (Transform* ic = row->transform().Find("Icon"))
       if (auto* image = ic->gameObject()->GetComponent<Image>()) {
         image->SetSprite(SpriteRef{"Tool/UI_ToolDesc_" + std::to_string(i + 2)});

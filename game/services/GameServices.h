@@ -8,7 +8,7 @@ namespace grumo {
 struct AchievementState {
   std::string id;
   double progress = 0;  // percent
-  std::string updated;  // time stamp of the last report, "" when never
+  std::string updated;  // game-clock time stamp of the last rise in progress, "" when never
 };
 
 // Where achievement progress lives this run.

@@ -12,11 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveFolder.h"
 #include "game/data/SaveKeys.h"
 #include "game/services/AchievementIds.h"
+#include "game/services/CAchievementsOverlay.h"
 
 namespace grumo {
 
@@ -129,6 +131,17 @@ void LocalGameServices::Authenticate(std::function<void(bool)> callback) {
   pending_.emplace_back(eng::Time::time + answerDelay_, std::move(callback));
 }
 
+void LocalGameServices::Input() {
+  if (!eng::Input::KeyDown(eng::Key::Back)) return;
+  eng::GameObject* overlay = engine_.FindAny("AchievementsOverlay");
+  if (!overlay || !overlay->activeInHierarchy()) return;
+  auto* screen = overlay->GetComponent<CAchievementsOverlay>();
+  if (!screen) return;
+  eng::Input::Take(eng::Key::Back);
+  screen->Close();
+  eng::Log::Info("Achievements screen closed by the back key");
+}
+
 void LocalGameServices::Animate(float) {
   if (pending_.empty()) return;
   auto due = std::move(pending_);
@@ -146,7 +159,10 @@ void LocalGameServices::Animate(float) {
 void LocalGameServices::ReportProgress(const std::string& id, double progress) {
   auto& state = progress_[id];
   state.id = id;
-  state.progress = std::max(state.progress, progress);  // progress never goes back
+  // Progress never goes back, and its time is when it last rose (for a
+  // complete achievement: when it was unlocked), on the game's clock.
+  if (progress <= state.progress && !state.updated.empty()) return;
+  state.progress = std::max(state.progress, progress);
   state.updated = eng::Clock::NowStamp();
   if (!db_.isOpen()) return;
   auto up = db_.Prepare(

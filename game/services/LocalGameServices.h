@@ -16,6 +16,7 @@ namespace grumo {
 // The game-services platform of this build: sign-in always succeeds after a
 // short delay and achievement progress is kept on the device, in its own
 // table (achievements.sqlite3 beside the save), never under a preference key.
+// Its achievements screen stands in for the platform's own, above the game.
 class LocalGameServices : public GameServices, public eng::Subsystem {
  public:
   explicit LocalGameServices(eng::Engine& engine);
@@ -34,6 +35,8 @@ class LocalGameServices : public GameServices, public eng::Subsystem {
   void SetSignInAnswer(bool success, double delaySeconds);
   bool overlayRequested() const { return overlayRequests_ > 0; }
 
+  // The achievements screen takes the back key while it shows: it closes.
+  void Input() override;
   void Animate(float dt) override;
 
  private:
