@@ -16,6 +16,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveFolder.h"
+#include "engine/platform/SystemInfo.h"
 #include "game/data/SaveKeys.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/CAchievementsOverlay.h"
@@ -151,7 +152,8 @@ void LocalGameServices::Animate(float) {
       pending_.emplace_back(at, std::move(cb));
       continue;
     }
-    bool ok = answerSuccess_ && activated_;
+    bool ok = activated_ && eng::SystemInfo::online() && (nextAnswer_ >= 0 ? nextAnswer_ == 1 : answerSuccess_);
+    nextAnswer_ = -1;
     cb(ok);
   }
 }

@@ -13,8 +13,9 @@ class Engine;
 
 namespace grumo {
 
-// The game-services platform of this build: sign-in always succeeds after a
-// short delay and achievement progress is kept on the device, in its own
+// The game-services platform of this build: sign-in answers after a short
+// delay, and fails while the device is offline or when automation asked for a
+// failure; achievement progress is kept on the device, in its own
 // table (achievements.sqlite3 beside the save), never under a preference key.
 // Its achievements screen stands in for the platform's own, above the game.
 class LocalGameServices : public GameServices, public eng::Subsystem {
@@ -33,6 +34,8 @@ class LocalGameServices : public GameServices, public eng::Subsystem {
   void OpenStorage(const std::filesystem::path& folder);
   // How the local sign-in answers (automation and tests steer it).
   void SetSignInAnswer(bool success, double delaySeconds);
+  // Only the next sign-in answers so; later ones succeed again.
+  void SetNextSignInAnswer(bool success) { nextAnswer_ = success ? 1 : 0; }
   bool overlayRequested() const { return overlayRequests_ > 0; }
 
   // The achievements screen takes the back key while it shows: it closes.
@@ -44,6 +47,7 @@ class LocalGameServices : public GameServices, public eng::Subsystem {
   bool activated_ = false;
   bool answerSuccess_ = true;
   double answerDelay_ = 0.4;
+  int nextAnswer_ = -1;  // -1 none asked, 0 fail, 1 succeed
   std::vector<std::pair<double, std::function<void(bool)>>> pending_;
   std::map<std::string, AchievementState> progress_;
   eng::SqliteDb db_;
