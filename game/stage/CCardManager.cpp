@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/ExecutionOrder.h"
+#include "game/data/Tags.h"
 #include "game/stage/CGameManager.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletInfo.h"
@@ -124,7 +125,7 @@ void CCardManager::ChoiceCardSelect(GameObject* choiceCard) {
 }
 
 void CCardManager::AllCardDelete() {
-  for (GameObject* card : gameObject()->engine().FindGameObjectsWithTag("Card")) Destroy(card);
+  for (GameObject* card : gameObject()->engine().FindGameObjectsWithTag(tags::kCard)) Destroy(card);
 }
 
 }  // namespace grumo

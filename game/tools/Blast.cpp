@@ -6,12 +6,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/world/CUnitHp.h"
 
 namespace grumo {
 namespace {
 
-bool IsUnitTag(const std::string& t) { return t == "Grumo" || t == "MovingObject"; }
+bool IsUnitTag(const std::string& t) { return t == tags::kGrumo || t == tags::kMovingObject; }
 
 // A target without the component its tag promises is a content fault: it is
 // skipped, and the log says which object it was.
@@ -50,10 +51,11 @@ void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir) 
     pushDir = BlastPush(*go, blast.pushOrigin);
     HurtUnit(*go, blast.unitDamage);
   }
-  if (ownBody && (tag == "MovingBgObject" || (blast.pushDropObjects && tag == "DropObject")))
+  if (ownBody && (tag == tags::kMovingBgObject || (blast.pushDropObjects && tag == tags::kDropObject)))
     pushDir = BlastPush(*go, blast.pushOrigin);
-  if (tag == "DestroyTrigger" && !collider.isTrigger()) HurtUnit(*go, blast.unitDamage);
-  if (tag == "DestroyObject" || (blast.hitFallingBlocks && tag == "MDestroyObject")) HurtBlock(*go, blast.objectDamage);
+  if (tag == tags::kDestroyTrigger && !collider.isTrigger()) HurtUnit(*go, blast.unitDamage);
+  if (tag == tags::kDestroyObject || (blast.hitFallingBlocks && tag == tags::kMDestroyObject))
+    HurtBlock(*go, blast.objectDamage);
 }
 
 void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders) {

@@ -3,11 +3,10 @@
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
-#include "game/tools/CBulletLevelThrowPower.h"
 #include "game/tools/CBulletMain.h"
-#include "game/tools/ToolLevel.h"
 #include "game/world/ScaleStep.h"
 
 namespace grumo {
@@ -43,13 +42,9 @@ void CBulletCommon::Reflect(TypeBuilder<CBulletCommon>& t) {
 }
 
 void CBulletCommon::Awake() {
-  if (GameObject* chick = gameObject()->engine().FindWithTag("Chick")) _inputShot = chick->GetComponent<CInputShot>();
+  if (GameObject* chick = gameObject()->engine().FindWithTag(tags::kChick))
+    _inputShot = chick->GetComponent<CInputShot>();
   _rigidbody2d = gameObject()->GetComponent<Rigidbody2D>();
-  // The level's power, as the stage controller hands it to the template, so a
-  // tool built any other way flies the same.
-  if (_throwPowerLevel)
-    if (auto* power = gameObject()->GetComponent<CBulletLevelThrowPower>())
-      _throwPower = power->PowerAt(ReadToolLevel(_toolIndex), _throwPower);
   if (_subBullet)
     if (auto* gm = CGameManager::InstanceOrNull()) mainBullet = gm->savedBullet;
   currentScale = changeScale = transform()->localScale().x;

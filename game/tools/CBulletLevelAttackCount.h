@@ -1,23 +1,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
 // How many attacks a tool makes at its saved level (gas clouds, boomerang hits, shuriken marks).
-class CBulletLevelAttackCount : public Component {
+class CBulletLevelAttackCount : public BulletLevelTable<CBulletLevelAttackCount, int> {
   ENG_COMPONENT(CBulletLevelAttackCount)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_attackCounts";
   std::vector<int> _attackCounts;
   int _attackCount = 0;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<int>& Entries() const { return _attackCounts; }
+  int* Result(CBulletCommon*) { return &_attackCount; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelAttackCount>& t);

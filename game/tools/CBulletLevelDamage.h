@@ -1,26 +1,23 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
-class CBulletCommon;
-
-// Gives a tool the contact damage of its saved level: writes the level's entry
-// into `_damage` of the referenced CBulletCommon (the tool's own when unset).
-class CBulletLevelDamage : public Component {
+// Gives a tool the contact damage of its saved level: the level's entry goes
+// into `_damage` of the referenced CBulletCommon (the tool's own when unset),
+// whose tool index it reads.
+class CBulletLevelDamage : public BulletLevelTable<CBulletLevelDamage, int> {
   ENG_COMPONENT(CBulletLevelDamage)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_damages";
   std::vector<int> _damages;
   Ref<CBulletCommon> _bulletCommon;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<int>& Entries() const { return _damages; }
+  CBulletCommon* ToolCommon() const;
+  int* Result(CBulletCommon* common) { return common ? &common->_damage : nullptr; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelDamage>& t);

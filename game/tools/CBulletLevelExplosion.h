@@ -1,23 +1,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
 // The explosion damage of a tool at its saved level.
-class CBulletLevelExplosion : public Component {
+class CBulletLevelExplosion : public BulletLevelTable<CBulletLevelExplosion, int> {
   ENG_COMPONENT(CBulletLevelExplosion)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_explosionDamages";
   std::vector<int> _explosionDamages;
   int _explosionDamage = 0;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<int>& Entries() const { return _explosionDamages; }
+  int* Result(CBulletCommon*) { return &_explosionDamage; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelExplosion>& t);

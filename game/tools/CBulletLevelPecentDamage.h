@@ -1,23 +1,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
 // Damage in percent of a Grumo's hit points, at the tool's saved level.
-class CBulletLevelPecentDamage : public Component {
+class CBulletLevelPecentDamage : public BulletLevelTable<CBulletLevelPecentDamage, int> {
   ENG_COMPONENT(CBulletLevelPecentDamage)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_percentDamages";
   std::vector<int> _percentDamages;
   int _percentDamage = 0;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<int>& Entries() const { return _percentDamages; }
+  int* Result(CBulletCommon*) { return &_percentDamage; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelPecentDamage>& t);

@@ -1,23 +1,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
 // The radius of a tool's effect at its saved level.
-class CBulletLevelRedius : public Component {
+class CBulletLevelRedius : public BulletLevelTable<CBulletLevelRedius, float> {
   ENG_COMPONENT(CBulletLevelRedius)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_rediuses";
   std::vector<float> _rediuses;
   float redius = 0;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<float>& Entries() const { return _rediuses; }
+  float* Result(CBulletCommon*) { return &redius; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelRedius>& t);

@@ -1,23 +1,20 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "game/tools/BulletLevelTable.h"
 
 namespace grumo {
 
-using namespace eng;
-
 // How many secondary objects a tool releases at its saved level.
-class CBulletLevelSubBullet : public Component {
+class CBulletLevelSubBullet : public BulletLevelTable<CBulletLevelSubBullet, int> {
   ENG_COMPONENT(CBulletLevelSubBullet)
  public:
-  int _toolIndex = 0;
-  int toolLevel = 0;
+  static constexpr const char* kTable = "_subBulletCounts";
   std::vector<int> _subBulletCounts;
   int _subBulletCount = 0;
 
-  void Awake() override;
-  std::string CheckContent() const override;
+  const std::vector<int>& Entries() const { return _subBulletCounts; }
+  int* Result(CBulletCommon*) { return &_subBulletCount; }
 
  private:
   static void Reflect(TypeBuilder<CBulletLevelSubBullet>& t);

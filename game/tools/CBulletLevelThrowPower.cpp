@@ -1,23 +1,16 @@
 #include "game/tools/CBulletLevelThrowPower.h"
 
-#include "game/tools/ToolLevel.h"
-
 namespace grumo {
 
 ENG_REGISTER(CBulletLevelThrowPower)
 
 void CBulletLevelThrowPower::Reflect(TypeBuilder<CBulletLevelThrowPower>& t) {
-  t.field("_throwPowers", &CBulletLevelThrowPower::_throwPowers);
+  ReflectLevel(t, &CBulletLevelThrowPower::_throwPowers);
 }
 
-std::string CBulletLevelThrowPower::CheckContent() const {
-  return CheckLevelTable("_throwPowers", _throwPowers.size());
-}
-
-float CBulletLevelThrowPower::PowerAt(int level, float fallback) const {
-  float p = fallback;
-  TakeLevelEntry(_throwPowers, level, p);
-  return p;
+float CBulletLevelThrowPower::PowerFor(const CBulletCommon& common, const CBulletLevelThrowPower* table, int level) {
+  if (!common._throwPowerLevel || !table) return common._throwPower;
+  return table->EntryAt(level, common._throwPower);
 }
 
 }  // namespace grumo

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "game/data/Tags.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/Blast.h"
 #include "game/tools/CBulletCommon.h"
@@ -41,7 +42,7 @@ void CBulletStoneStatue::OnTriggerEnter2D(Collider2D& other) {
   if (!own || (!own->isTrigger() && Time::frameCount != landedFrame_)) return;
   BlastSpec blast = BlastSpec::At(transform()->position(), 0, unitDamage, objectDamage);
   BlastCollider(other, blast, explosionDir);
-  if (other.gameObject()->CompareTag("Ground") && own->isTrigger()) {
+  if (other.gameObject()->CompareTag(tags::kGround) && own->isTrigger()) {
     own->SetTrigger(false);
     landedFrame_ = Time::frameCount;
     if (auto* sound = CGameSoundManager::Instance()) sound->StatueHit();
@@ -49,7 +50,7 @@ void CBulletStoneStatue::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void CBulletStoneStatue::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.gameObject || !c.gameObject->CompareTag("Ground")) return;
+  if (!c.gameObject || !c.gameObject->CompareTag(tags::kGround)) return;
   currentBounce += 1;
   if (currentBounce > maxBounce) {
     if (auto* common = gameObject()->GetComponent<CBulletCommon>()) common->DestroyBullet();

@@ -8,7 +8,7 @@
 
 namespace grumo {
 
-int ReadToolLevel(int toolIndex) { return eng::PlayerPrefs::GetInt(ItemKey("gdToolLevel", toolIndex)); }
+int ReadToolLevel(int toolIndex) { return eng::PlayerPrefs::GetInt(ItemKey(keys::kToolLevel, toolIndex)); }
 
 void LogShortLevelTable(const char* component, int toolIndex, int level, size_t size) {
   eng::Log::Info(

@@ -83,13 +83,17 @@ TEST_F(Aiming, LoadingShowsTheToolOnTheFirstDotOnlyUntilThePress) {
   EXPECT_EQ(e.Find("Dot"), nullptr);
 }
 
-TEST_F(Aiming, LevelPowerGoesIntoTheLoadedTemplate) {
+// The preview and the flight take the same level power.
+TEST_F(Aiming, LevelPowerIsThePowerOfThePreviewAndOfTheToolBuilt) {
   PlayerPrefs::SetInt("gdToolLevel1", 3);
   gm->LoadBullet(Tool("templates/Test/Stone"));
   EXPECT_FLOAT_EQ(gm->loadedBulletThrowPower, 11);
-  auto loaded = ReadTemplateComponent<CBulletCommon>(shot->_choiceBullet);
-  ASSERT_TRUE(loaded);
-  EXPECT_FLOAT_EQ(loaded->_throwPower, 11);
+  trigger->PressAim();
+  Frames(1);
+  trigger->ReleaseAim();
+  GameObject* built = shot->lastShot.get();
+  ASSERT_TRUE(built);
+  EXPECT_FLOAT_EQ(built->GetComponent<CBulletCommon>()->_throwPower, 11);
   // A tool without a level table keeps its own power.
   gm->LoadBullet(Tool("templates/Test/Straight"));
   EXPECT_FLOAT_EQ(gm->loadedBulletThrowPower, 7.5f);

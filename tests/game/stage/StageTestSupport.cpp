@@ -85,7 +85,7 @@ StageFixture::StageFixture() {
       {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
       {"type": "CBulletCommon", "_toolIndex": 8, "_throwPower": 5, "_destroyTime": 100, "_turnEndReadyTime": 50,
        "_trajectoryPrefab": "templates/Test/Dot"},
-      {"type": "CBulletLevelSubBullet", "_toolIndex": 8, "_subBulletCounts": [2, 2, 2, 2, 2, 2, 2, 2, 2, 2]},
+      {"type": "CBulletLevelSubBullet", "_subBulletCounts": [2, 2, 2, 2, 2, 2, 2, 2, 2, 2]},
       {"type": "CBulletMain"}, {"type": "CBulletPos"}, {"type": "TestSplitterTool"}]})");
     WriteFile("templates/Test/Piece.json", R"({"name": "Piece", "tag": "Bullet", "components": [
       {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.1},

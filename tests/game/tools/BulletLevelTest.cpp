@@ -16,7 +16,6 @@ struct LevelCase {
   const char* resultComponent;  // the component holding the result
   const char* result;
   const char* values;  // ten entries, JSON
-  bool usesToolIndex = true;
 };
 
 float ReadNumber(GameObject* g, const char* component, const char* field) {
@@ -32,8 +31,7 @@ float ReadNumber(GameObject* g, const char* component, const char* field) {
 class BulletLevelTest : public ToolTest, public ::testing::WithParamInterface<LevelCase> {
  protected:
   TemplateRef Levelled(const LevelCase& c) {
-    std::string level = fmt::format(R"({{"type": "{}", "{}": {}{}}})", c.component, c.table, c.values,
-                                    c.usesToolIndex ? R"(, "_toolIndex": 4)" : "");
+    std::string level = fmt::format(R"({{"type": "{}", "{}": {}}})", c.component, c.table, c.values);
     return Tool(R"("_toolIndex": 4, "_throwPowerLevel": true, "_throwPower": 1)", level);
   }
 };
@@ -53,9 +51,9 @@ TEST_P(BulletLevelTest, EntryOfTheSavedLevelIsTakenAtCreation) {
   GameObject* second = Throw(tpl, {2, 20});
   EXPECT_FLOAT_EQ(ReadNumber(second, c.resultComponent, c.result), values[3].get<float>());
   EXPECT_FLOAT_EQ(ReadNumber(first, c.resultComponent, c.result), values[2].get<float>());
-  if (c.usesToolIndex) {
-    EXPECT_EQ(ReadNumber(second, c.component, "toolLevel"), 4);
-  }
+  // The level is that of the tool the table belongs to.
+  EXPECT_EQ(ReadNumber(second, c.component, "_toolIndex"), 4);
+  EXPECT_EQ(ReadNumber(second, c.component, "toolLevel"), 4);
 }
 
 TEST_P(BulletLevelTest, LevelBeyondTheTableIsLoggedAndLeavesTheValue) {
@@ -65,10 +63,8 @@ TEST_P(BulletLevelTest, LevelBeyondTheTableIsLoggedAndLeavesTheValue) {
   ASSERT_TRUE(g);
   float fallback = std::string(c.result) == "_throwPower" ? 1 : 0;
   EXPECT_FLOAT_EQ(ReadNumber(g, c.resultComponent, c.result), fallback);
-  if (c.usesToolIndex) {
-    ASSERT_FALSE(Log::History().empty());
-    EXPECT_NE(Log::History().back().find("level 11"), std::string::npos) << Log::History().back();
-  }
+  ASSERT_FALSE(Log::History().empty());
+  EXPECT_NE(Log::History().back().find("level 11"), std::string::npos) << Log::History().back();
 }
 
 TEST_P(BulletLevelTest, TableShorterThanTheTopLevelIsRejectedAsContent) {
@@ -81,6 +77,16 @@ TEST_P(BulletLevelTest, TableShorterThanTheTopLevelIsRejectedAsContent) {
   EXPECT_FALSE(Instantiate(Levelled(shortCase), {0, 0}));
   ASSERT_FALSE(Log::History().empty());
   EXPECT_NE(Log::History().back().find(c.table), std::string::npos) << Log::History().back();
+}
+
+// The level comes from the tool's CBulletCommon: content that repeats the
+// tool index on a level table is refused rather than left to disagree.
+TEST_P(BulletLevelTest, ToolIndexIsNotRepeatedOnTheTable) {
+  const LevelCase& c = GetParam();
+  std::string level = fmt::format(R"({{"type": "{}", "{}": {}, "_toolIndex": 4}})", c.component, c.table, c.values);
+  EXPECT_FALSE(Instantiate(Tool(R"("_toolIndex": 4)", level), {0, 0}));
+  ASSERT_FALSE(Log::History().empty());
+  EXPECT_NE(Log::History().back().find("_toolIndex"), std::string::npos) << Log::History().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"CBulletLevelSubBullet", "_subBulletCounts", "CBulletLevelSubBullet", "_subBulletCount",
                                 "[2, 2, 3, 3, 4, 4, 5, 5, 6, 6]"},
                       LevelCase{"CBulletLevelThrowPower", "_throwPowers", "CBulletCommon", "_throwPower",
-                                "[8.0, 8.5, 9.25, 9.5, 10, 10.5, 11, 11.5, 12, 12.5]", false}),
+                                "[8.0, 8.5, 9.25, 9.5, 10, 10.5, 11, 11.5, 12, 12.5]"}),
     [](const auto& info) { return std::string(info.param.component); });
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST_P(ShippedToolTest, TemplateIsACompleteToolWhoseUpgradesPayOff) {
     auto damage = ReadTemplateComponent<CBulletLevelDamage>(tpl);
     auto power = ReadTemplateComponent<CBulletLevelThrowPower>(tpl);
     ASSERT_TRUE(damage && power);
-    EXPECT_EQ(damage->_toolIndex, t.index);
     ExpectRising(damage->_damages, "_damages");
     ExpectRising(power->_throwPowers, "_throwPowers");
     EXPECT_TRUE(common->_throwPowerLevel);

@@ -1,0 +1,60 @@
+#include "game/stage/CGameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/data/CGameDataManager.h"
+#include "game/data/SaveKeys.h"
+#include "game/stage/CGameManager.h"
+#include "game/stage/StageObjects.h"
+
+// Which stage a play of the "Play" scene builds (normal play; test mode builds its own).
+
+namespace grumo {
+
+std::string CGameManager::StagePathFor(int chapter, int clearCount, int lastStage, int randomStage) {
+  std::string base = "Stage/Chapter" + std::to_string(chapter);
+  if (clearCount < lastStage) return base + "/Stage" + std::to_string(clearCount + 1);
+  return base + "/RandomStage" + std::to_string(randomStage);
+}
+
+std::string CGameManager::StageNameFor(int chapter, int clearCount, int lastStage) {
+  if (clearCount < lastStage) return std::to_string(chapter) + "-" + std::to_string(clearCount + 1);
+  return "Hard";
+}
+
+void CGameManager::ChooseStage() {
+  CGameDataManager* dm = CGameDataManager::Instance();
+  if (!dm) return;
+  if (dm->stages.empty()) {
+    Log::Info("No chapter has stages; no stage can be built");
+    return;
+  }
+  chapter = PlayerPrefs::GetInt(keys::kChapter);
+  if (chapter < 1 || static_cast<size_t>(chapter) > dm->stages.size()) {
+    // Only a stage scene started without the lobby gets here.
+    Log::Info("Chapter " + std::to_string(chapter) + " has no stages; playing chapter 1");
+    chapter = 1;
+  }
+  dm->SaveChapterPlayCount(chapter);
+  dm->SaveGameDataDate();
+  stageClearCount = PlayerPrefs::GetInt(ItemKey(keys::kChapterClearCount, chapter));
+  lastStage = dm->stages[static_cast<size_t>(chapter - 1)];
+  if (chapter == 1 && stageClearCount <= 1) SetActive(_tutorialThrow, true);
+  if (PlayerPrefs::GetInt(keys::kOpenTools) > 1 && PlayerPrefs::GetInt(ItemKey(keys::kTutorialMenu, 6)) <= 1)
+    SetActive(_tutorialZoom, true);
+  int r = stageClearCount < lastStage ? 0 : Random::Range(1, 6);
+  stagePath = StagePathFor(chapter, stageClearCount, lastStage, r);
+  if (Text* label = _stageText.get()) label->SetText(StageNameFor(chapter, stageClearCount, lastStage));
+  auto tpl = Resources::Load(stagePath);
+  if (!tpl) {
+    Log::Info("Stage template '" + stagePath + "' cannot be loaded");
+    return;
+  }
+  Instantiate(tpl.get());
+}
+
+}  // namespace grumo
