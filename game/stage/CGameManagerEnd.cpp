@@ -1,5 +1,3 @@
-#include "game/stage/CGameManager.h"
-
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
@@ -73,7 +71,8 @@ void CGameManager::StageFail() {
     dm->SaveToolBoxCount(0);
     dm->SaveToolBoxOpenRestTime();
   }
-  bool boxReady = PlayerPrefs::GetInt(keys::kToolBoxCount) > 0 && PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime) == 0 &&
+  bool boxReady = PlayerPrefs::GetInt(keys::kToolBoxCount) > 0 &&
+                  PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime) == 0 &&
                   PlayerPrefs::GetInt(ItemKey(keys::kTutorialMenu, 2)) == 2;
   SetActive(_toolNotice, boxReady);
 }

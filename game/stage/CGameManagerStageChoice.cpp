@@ -1,5 +1,3 @@
-#include "game/stage/CGameManager.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"

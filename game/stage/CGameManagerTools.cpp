@@ -1,5 +1,3 @@
-#include "game/stage/CGameManager.h"
-
 #include "engine/content/RefTraits.h"
 #include "engine/content/TemplateFields.h"
 #include "engine/core/Log.h"
