@@ -1,5 +1,6 @@
 #include "engine/content/ObjectBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/AnimatorController.h"
@@ -57,13 +58,37 @@ bool FieldTraits<TemplateRef>::FromValue(const Value& v, TemplateRef& out) {
   return true;
 }
 
+namespace {
+
+constexpr size_t kMaxIncludeDepth = 64;
+
+// The files whose "template" includes are being built right now, outermost first.
+std::vector<std::string>& IncludeChain() {
+  static std::vector<std::string> chain;
+  return chain;
+}
+
+std::string DescribeChain(const std::string& next) {
+  std::string out;
+  for (const std::string& f : IncludeChain()) out += f + " -> ";
+  return out + next;
+}
+
+}  // namespace
+
 ObjectBuilder::ObjectBuilder(Engine& engine, std::string file, Scope scope, bool dry)
     : engine_(engine), file_(std::move(file)), scope_(scope), dry_(dry) {}
 
-void ObjectBuilder::Fail(const std::string& problem) { throw ContentError(file_, where, problem); }
+void ObjectBuilder::Fail(const std::string& problem) { throw ContentError(file_, NodePath() + where, problem); }
+
+std::string ObjectBuilder::NodePath() const {
+  std::string out = base_;
+  for (size_t i : childPath_) out += "/children/" + std::to_string(i);
+  return out;
+}
 
 void ObjectBuilder::DeferRef(const std::string& path, std::function<void(GameObject*)> fix) {
-  refs_.push_back({path, std::move(fix), where});
+  refs_.push_back({path, std::move(fix), NodePath(), where});
 }
 
 void ObjectBuilder::CheckAsset(AssetKind kind, const std::string& path) {
@@ -161,6 +186,18 @@ void ObjectBuilder::ApplyComponent(GameObject* obj, const json& entry, bool merg
 }
 
 GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const std::string& at) {
+  base_ = at;
+  childPath_.clear();
+  GameObject* obj = BuildTree(node, parent);
+  base_.clear();
+  return obj;
+}
+
+// `where` holds the JSON path inside the current node only; the node's own path
+// is the stack of child indices, spelled out only when a message needs it. So a
+// deep chain of children costs no more per level than a shallow one.
+GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
+  const std::string at;
   where = at;
   if (!node.is_object()) Fail(std::string("expected an object, got ") + JsonTypeName(node));
   static const char* kKeys[] = {"name", "tag", "active", "transform", "components", "children", "template"};
@@ -178,7 +215,20 @@ GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const
   if (tplIt != node.end()) {
     where = at + "/template";
     if (!tplIt->is_string()) Fail("expected a template path");
+    // Includes nest by recursion: a file that includes itself (directly or through
+    // others) would never end, and a very deep nesting would exhaust the stack.
+    auto& chain = IncludeChain();
+    chain.push_back(file_);
+    struct Pop {
+      std::vector<std::string>& c;
+      ~Pop() { c.pop_back(); }
+    } pop{chain};
+    if (chain.size() > kMaxIncludeDepth)
+      Fail("templates nest deeper than " + std::to_string(kMaxIncludeDepth) + ": " +
+           DescribeChain(tplIt->get<std::string>()));
     auto tpl = LoadTemplate(tplIt->get<std::string>());
+    if (std::find(chain.begin(), chain.end(), tpl->file()) != chain.end())
+      Fail("template '" + tplIt->get<std::string>() + "' includes itself: " + DescribeChain(tpl->file()));
     ObjectBuilder nested(engine_, tpl->file(), Scope::Template, dry_);
     try {
       obj = nested.BuildNode(tpl->root(), parent, "");
@@ -196,7 +246,7 @@ GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const
     obj = engine_.CreateObject(name, parent);
     obj->MarkBuilding();
   }
-  if (depth_ == 0) topLevel_.push_back(obj);
+  if (childPath_.empty()) topLevel_.push_back(obj);
 
   if (auto n = node.find("name"); n != node.end()) {
     where = at + "/name";
@@ -226,9 +276,11 @@ GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const
   if (auto n = node.find("children"); n != node.end()) {
     where = at + "/children";
     if (!n->is_array()) Fail("expected an array of objects");
-    ++depth_;
-    for (size_t i = 0; i < n->size(); ++i) BuildNode((*n)[i], obj, at + "/children/" + std::to_string(i));
-    --depth_;
+    for (size_t i = 0; i < n->size(); ++i) {
+      childPath_.push_back(i);
+      BuildTree((*n)[i], obj);
+      childPath_.pop_back();
+    }
   }
   if (!active) obj->SetActive(false);
   where = at;
@@ -260,6 +312,8 @@ GameObject* ObjectBuilder::Lookup(const std::string& path) const {
 
 void ObjectBuilder::ResolveRefs() {
   for (auto& r : refs_) {
+    base_ = r.node;
+    childPath_.clear();
     where = r.where;
     std::string path = r.path.substr(0, r.path.find(':'));
     GameObject* g = Lookup(path);
@@ -269,6 +323,7 @@ void ObjectBuilder::ResolveRefs() {
     }
     r.fix(g);
   }
+  base_.clear();
   refs_.clear();
 }
 

@@ -35,6 +35,8 @@ class ObjectBuilder : public LoadContext {
   std::shared_ptr<const Template> LoadTemplate(const std::string& path) override;
 
  private:
+  GameObject* BuildTree(const json& node, GameObject* parent);
+  std::string NodePath() const;
   void ApplyTransform(GameObject* obj, const json& t);
   void ApplyComponent(GameObject* obj, const json& entry, bool mergeIntoExisting);
   void ApplyFields(Component* c, const TypeInfo& type, const json& entry);
@@ -43,13 +45,15 @@ class ObjectBuilder : public LoadContext {
   struct PendingRef {
     std::string path;
     std::function<void(GameObject*)> fix;
-    std::string where;
+    std::string node;   // path of the object that holds the reference
+    std::string where;  // inside that object
   };
   Engine& engine_;
   std::string file_;
   Scope scope_;
   bool dry_;
-  int depth_ = 0;
+  std::string base_;               // path of the node BuildNode was given
+  std::vector<size_t> childPath_;  // child indices from there to the node being built
   std::vector<GameObject*> topLevel_;
   std::vector<PendingRef> refs_;
 };

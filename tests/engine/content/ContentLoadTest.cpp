@@ -230,4 +230,53 @@ TEST_F(ContentLoadTest, ResourcesLoadByPath) {
 }
 
 }  // namespace
+TEST_F(ContentLoadTest, IncludeCyclesAndDeepNestingAreContentErrorsNamingTheChain) {
+  Write("templates/Self.json", R"({"name": "Self", "children": [{"template": "templates/Self"}]})");
+  Write("templates/A.json", R"({"name": "A", "children": [{"template": "templates/B"}]})");
+  Write("templates/B.json", R"({"name": "B", "children": [{"template": "templates/A"}]})");
+  // A straight line of 70 files, each including the next.
+  for (int i = 0; i < 70; ++i)
+    Write("templates/L" + std::to_string(i) + ".json",
+          R"({"name": "L", "children": [{"template": "templates/L)" + std::to_string(i + 1) + R"("}]})");
+  Write("templates/L70.json", R"({"name": "End"})");
+  Write("templates/L10.json", R"({"name": "L", "children": [{"template": "templates/L60"}]})");
+  struct Case {
+    const char* path;
+    const char* problem;
+  };
+  for (const Case& c :
+       {Case{"templates/Self", "includes itself: templates/Self.json -> templates/Self.json"},
+        Case{"templates/A", "includes itself: "}, Case{"templates/B", "includes itself: "},
+        Case{"templates/L0", "templates nest deeper than 64: templates/L0.json -> templates/L1.json -> "}}) {
+    SCOPED_TRACE(c.path);
+    Template::ClearCache();
+    Log::Drain();
+    // L0 reaches L70 through 61 files when L10 skips ahead; without the skip it is 70 deep.
+    if (std::string(c.path) == "templates/L0")
+      Write("templates/L10.json", R"({"name": "L", "children": [{"template": "templates/L11"}]})");
+    EXPECT_FALSE(Template::Load(c.path));
+    auto lines = Log::Drain();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(c.problem), std::string::npos) << lines.back();
+    EXPECT_EQ(engine.Objects().size(), 0u);
+  }
+  Template::ClearCache();
+  Write("templates/L10.json", R"({"name": "L", "children": [{"template": "templates/L60"}]})");
+  EXPECT_TRUE(Template::Load("templates/L0")) << "61 files deep is within the limit";
+}
+
+TEST_F(ContentLoadTest, ADeepChainOfChildrenLoads) {
+  // Thousands of nested children are plain data, not nesting of files: allowed.
+  std::string json = R"({"name": "Leaf"})";
+  for (int i = 0; i < 3000; ++i) json = R"({"name": "N", "children": [)" + json + "]}";
+  Write("templates/Deep.json", json);
+  auto tpl = Template::Load("templates/Deep");
+  ASSERT_TRUE(tpl) << Log::History().back();
+  GameObject* o = Instantiate(tpl.get());
+  ASSERT_TRUE(o);
+  int depth = 0;
+  for (Transform* t = &o->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 3000);
+}
+
 }  // namespace eng
