@@ -38,6 +38,12 @@ void BM_DeepChildChainLoad(benchmark::State& state) {
   eng::Assets::SetRoot(saved);
   fs::remove_all(root);
 }
-BENCHMARK(BM_DeepChildChainLoad)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DeepChildChainLoad)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
