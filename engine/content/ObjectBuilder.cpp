@@ -200,7 +200,8 @@ GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
   const std::string at;
   where = at;
   if (!node.is_object()) Fail(std::string("expected an object, got ") + JsonTypeName(node));
-  static const char* kKeys[] = {"name", "tag", "active", "transform", "components", "children", "template"};
+  static const char* kKeys[] = {"name",       "tag",      "active",   "transform",
+                                "components", "children", "template", "overrides"};
   for (auto& [key, _] : node.items()) {
     bool known = false;
     for (const char* k : kKeys) known |= key == k;
@@ -282,9 +283,51 @@ GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
       childPath_.pop_back();
     }
   }
+  if (auto n = node.find("overrides"); n != node.end()) {
+    where = at + "/overrides";
+    if (tplIt == node.end()) Fail("overrides need a \"template\" to override");
+    ApplyOverrides(obj, *n, where);
+  }
   if (!active) obj->SetActive(false);
   where = at;
   return obj;
+}
+
+// An instance of a template may change objects inside it, each named by its
+// path below the instance: {"Picture": {"components": [...]}}. Components
+// merge into the object's own of that type (or are added), as on the
+// instance itself.
+void ObjectBuilder::ApplyOverrides(GameObject* obj, const json& overrides, std::string at) {
+  if (!overrides.is_object()) Fail("expected an object of paths inside the template");
+  for (auto& [path, body] : overrides.items()) {
+    where = at + "/" + path;
+    Transform* t = obj->transform().Find(path);
+    if (!t) Fail("no object '" + path + "' inside the template to override");
+    if (!body.is_object()) Fail("expected an object with tag, active, transform or components");
+    GameObject* target = t->gameObject();
+    for (auto& [key, val] : body.items()) {
+      where = at + "/" + path + "/" + key;
+      if (key == "tag") {
+        FieldTraits<std::string>::FromJson(val, target->tag, *this);
+      } else if (key == "active") {
+        bool on = true;
+        FieldTraits<bool>::FromJson(val, on, *this);
+        target->SetActive(on);
+      } else if (key == "transform") {
+        ApplyTransform(target, val);
+      } else if (key == "components") {
+        if (!val.is_array()) Fail("expected an array of components");
+        std::string base = where;
+        for (size_t i = 0; i < val.size(); ++i) {
+          where = base + "/" + std::to_string(i);
+          ApplyComponent(target, val[i], true);
+        }
+      } else {
+        Fail("unknown key '" + key + "' (an override sets tag, active, transform or components)");
+      }
+    }
+  }
+  where = at;
 }
 
 GameObject* ObjectBuilder::Lookup(const std::string& path) const {

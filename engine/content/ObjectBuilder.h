@@ -40,6 +40,7 @@ class ObjectBuilder : public LoadContext {
   void ApplyTransform(GameObject* obj, const json& t);
   void ApplyComponent(GameObject* obj, const json& entry, bool mergeIntoExisting);
   void ApplyFields(Component* c, const TypeInfo& type, const json& entry);
+  void ApplyOverrides(GameObject* obj, const json& overrides, std::string at);
   GameObject* Lookup(const std::string& path) const;
 
   struct PendingRef {

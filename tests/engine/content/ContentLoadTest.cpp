@@ -158,6 +158,56 @@ TEST_F(ContentLoadTest, NestedTemplatesMergeOverridesAndMayReferToThemselves) {
   EXPECT_EQ(g1->transform().position(), Vec2(2, 0));
 }
 
+// A variant of a template changes objects inside it by path; a path that is
+// not there, or overrides without a template, are content faults.
+TEST_F(ContentLoadTest, InstancesOverrideObjectsInsideTheirTemplate) {
+  Write("templates/Card.json", R"({"name": "Card", "components": [{"type": "AllFields", "_count": 1}],
+      "children": [{"name": "Face", "components": [{"type": "AllFields", "_label": "base", "_count": 5}],
+                    "children": [{"name": "Glow"}]}]})");
+  Write("templates/Card7.json", R"({"template": "templates/Card", "name": "Card7",
+      "components": [{"type": "AllFields", "_count": 7}],
+      "overrides": {"Face": {"components": [{"type": "AllFields", "_label": "seven"}]},
+                    "Face/Glow": {"tag": "Card", "active": false, "transform": {"position": [0, 1]},
+                                  "components": [{"type": "AllFields", "_target": "Face"}]}}})");
+  auto tpl = Template::Load("templates/Card7");
+  ASSERT_TRUE(tpl);
+  GameObject* card = Instantiate(tpl.get(), {0, 0});
+  EXPECT_EQ(card->name, "Card7");
+  EXPECT_EQ(card->GetComponent<AllFields>()->_count, 7);
+  GameObject* face = card->transform().Find("Face")->gameObject();
+  ASSERT_EQ(face->components().size(), 1u) << "an override merges into the object's component";
+  EXPECT_EQ(face->GetComponent<AllFields>()->_label, "seven");
+  EXPECT_EQ(face->GetComponent<AllFields>()->_count, 5) << "fields not overridden keep the template's value";
+  GameObject* glow = card->transform().Find("Face/Glow")->gameObject();
+  EXPECT_EQ(glow->tag, "Card");
+  EXPECT_FALSE(glow->activeSelf());
+  EXPECT_EQ(glow->transform().localPosition(), Vec2(0, 1));
+  EXPECT_EQ(glow->GetComponent<AllFields>()->_target.get(), face) << "references inside the instance resolve";
+  // The template itself is untouched.
+  GameObject* plain = Instantiate(Template::Load("templates/Card").get(), {0, 0});
+  EXPECT_EQ(plain->transform().Find("Face")->gameObject()->GetComponent<AllFields>()->_label, "base");
+
+  struct Bad {
+    const char* json;
+    const char* problem;
+  };
+  for (const Bad& b : {Bad{R"({"template": "templates/Card", "overrides": {"Back": {"tag": "X"}}})",
+                           "/overrides/Back: no object 'Back' inside the template"},
+                       Bad{R"({"overrides": {"Face": {"tag": "X"}}})", "/overrides: overrides need a \"template\""},
+                       Bad{R"({"template": "templates/Card", "overrides": {"Face": {"name": "X"}}})",
+                           "/overrides/Face/name: unknown key 'name'"}}) {
+    Write("templates/BadCard.json", b.json);
+    Template::ClearCache();
+    size_t before = engine.Objects().size();
+    EXPECT_FALSE(Template::Load("templates/BadCard")) << b.json;
+    auto lines = Log::Drain();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(std::string("templates/BadCard.json: ") + b.problem), std::string::npos)
+        << lines.back();
+    EXPECT_EQ(engine.Objects().size(), before) << "nothing half built";
+  }
+}
+
 struct BadCase {
   const char* name;
   const char* json;
