@@ -8,6 +8,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
+#include "game/data/SaveKeys.h"
+#include "game/lobby/CLobbyWindow.h"
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/CTripInfo.h"
 #include "game/services/GameServices.h"
@@ -91,10 +93,15 @@ void CMenuSelectManager::Reflect(TypeBuilder<CMenuSelectManager>& t) {
       .op("TripStartButtonClick", &M::TripStartButtonClick);
 }
 
-void CMenuSelectManager::Awake() { _instance = Ref<CMenuSelectManager>(this); }
+void CMenuSelectManager::Awake() {
+  _instance = Ref<CMenuSelectManager>(this);
+  CollectWindows();
+}
 
 void CMenuSelectManager::Start() {
-  soundOnOff = PlayerPrefs::GetInt("gdSound");
+  // Windows of objects built after this one's Awake are in the scene by now.
+  CollectWindows();
+  soundOnOff = PlayerPrefs::GetInt(keys::kSound);
   RefreshLevel();
   openWindowName.clear();
 }
@@ -110,8 +117,19 @@ void CMenuSelectManager::Play(const Handle<AudioSource>& source) const {
   if (AudioSource* s = source.get()) s->Play();
 }
 
-void CMenuSelectManager::Trigger(const Handle<GameObject>& window, const std::string& trigger) const {
-  GameObject* w = window.get();
+bool CMenuSelectManager::IsSoundName(const std::string& n) {
+  return n == "buttonSound1" || n == "buttonSound2" || n == "successSound" || n == "failSound";
+}
+
+void CMenuSelectManager::PlaySound(const std::string& n) const {
+  if (n == "buttonSound1") Play(buttonSound1);
+  else if (n == "buttonSound2") Play(buttonSound2);
+  else if (n == "successSound") Play(successSound);
+  else if (n == "failSound") Play(failSound);
+}
+
+void CMenuSelectManager::Trigger(const Handle<GameObject>& badge, const std::string& trigger) const {
+  GameObject* w = badge.get();
   if (!w) return;
   if (auto* a = w->GetComponent<Animator>()) a->SetTrigger(trigger);
   else Log::Info("MenuSelectManager: " + w->name + " has no animator for \"" + trigger + "\"");
@@ -119,14 +137,6 @@ void CMenuSelectManager::Trigger(const Handle<GameObject>& window, const std::st
 
 void CMenuSelectManager::Send(const Handle<GameObject>& window, const std::string& op) const {
   if (GameObject* w = window.get()) w->SendMessage(op);
-}
-
-void CMenuSelectManager::Activate(const Handle<GameObject>& window) const {
-  if (GameObject* w = window.get()) w->SetActive(true);
-}
-
-void CMenuSelectManager::Deactivate(const Handle<GameObject>& window) const {
-  if (GameObject* w = window.get()) w->SetActive(false);
 }
 
 void CMenuSelectManager::RemoveFirst(const std::string& windowName) {
@@ -139,142 +149,59 @@ void CMenuSelectManager::ButtonSound2() { Play(buttonSound2); }
 
 // --- windows -----------------------------------------------------------------------
 
-void CMenuSelectManager::OpenWindow(std::string name) {
-  bool stacked = true;
-  if (name == "trip") {
-    ButtonSound1();
-    Send(_tripWindow, "TripInfoRefresh");
-    Trigger(_tripWindow, "Open");
-    AllNoticeClose();
-    openChapters = PlayerPrefs::GetInt("gdOpenChapters");
-    SetScrollTrip(openChapters);
-  } else if (name == "cook") {
-    ButtonSound1();
-    Send(_cookWindow, "RefreshSilhouetteSub");
-    Send(_cookWindow, "RefreshCookInfo");
-    Trigger(_cookWindow, "Open");
-    AllNoticeClose();
-    openCooks = PlayerPrefs::GetInt("gdOpenCooks");
-    SetScrollCook(openCooks);
-  } else if (name == "tool") {
-    ButtonSound1();
-    Send(_toolWindow, "RefreshToolInfo");
-    if (CTimeManager* tm = CTimeManager::Instance()) tm->ToolBoxInfoRefresh();
-    Trigger(_toolWindow, "Open");
-    AllNoticeClose();
-    SetScrollTool(1);
-  } else if (name == "story") {
-    ButtonSound1();
-    Send(_storyWindow, "RefreshStoryInfo");
-    Send(_puzzleSet, "RefreshPuzzleSet");
-    Trigger(_storyWindow, "Open");
-    AllNoticeClose();
-  } else if (name == "cookResult") {
-    Activate(_cookResultWindow);
-    Trigger(_cookResultWindow, "Open");
-  } else if (name == "toolResult") {
-    Play(successSound);
-    Activate(_toolResultWindow);
-    Send(_toolResultWindow, "RefreshToolUpgradeInfo");
-    Trigger(_toolResultWindow, "Open");
-  } else if (name == "levelUp") {
-    Play(successSound);
-    Activate(_levelUpWindow);
-    Trigger(_levelUpWindow, "Open");
-  } else if (name == "cookDesc") {
-    ButtonSound1();
-    Activate(_cookDescWindow);
-    Trigger(_cookDescWindow, "Open");
-    SetScrollInit(_cookInfoScroll.get());
-  } else if (name == "toolDesc") {
-    ButtonSound1();
-    Activate(_toolDescWindow);
-    Send(_toolDescWindow, "RefreshToolDesc");
-    Trigger(_toolDescWindow, "Open");
-    SetScrollInit(_toolInfoScroll.get());
-  } else if (name == "storyDesc") {
-    ButtonSound1();
-    Activate(_storyDescWindow);
-    Trigger(_storyDescWindow, "Open");
-    SetScrollInit(_storyInfoScroll.get());
-  } else if (name == "endingCaution") {
-    ButtonSound1();
-    Activate(_endingCautionWindow);
-    Trigger(_endingCautionWindow, "Open");
-  } else if (name == "option") {
-    ButtonSound1();
-    Activate(_outgameOptionWindow);
-    Trigger(_outgameOptionWindow, "Open");
-    AllNoticeClose();
-  } else {
-    stacked = false;
-    if (name == "adsReward") {
-      ButtonSound1();
-      Activate(_adsRewardWindow);
-      Send(_adsRewardWindow, "RefreshAdsReward");
-      Trigger(_adsRewardWindow, "Open");
-    } else if (name == "appQuit") {
-      Play(failSound);
-      Activate(_appQuitWindow);
-    } else if (name == "offlineCaution") {
-      ButtonSound1();
-      Activate(_offlineCautionWindow);
-    } else if (name == "credit") {
-      ButtonSound1();
-      Activate(_creditWindow);
-    } else if (name == "cookNotice") {
-      Activate(_cookNotice);
-    } else if (name == "toolNotice") {
-      Activate(_toolNotice);
-    } else if (name == "storyNotice") {
-      Activate(_storyNotice);
+void CMenuSelectManager::RegisterWindow(CLobbyWindow* window) {
+  if (!window) return;
+  std::erase_if(windows_, [](const Handle<CLobbyWindow>& w) { return !w.get(); });
+  for (const Handle<CLobbyWindow>& w : windows_) {
+    if (w.get() == window) return;
+    if (w->_windowName == window->_windowName) {
+      Log::Info("MenuSelectManager: a second window named \"" + window->_windowName + "\" is ignored (" +
+                window->gameObject()->Path() + ")");
+      return;
     }
   }
-  if (stacked) {
-    openWindowName.push_back(name);
-    if (name == "levelUp") levelUpShowReadyOn = false;
-  }
+  windows_.emplace_back(window);
+}
+
+void CMenuSelectManager::CollectWindows() {
+  for (GameObject* o : gameObject()->engine().Objects())
+    if (!o->isDestroying())
+      for (CLobbyWindow* w : o->GetComponents<CLobbyWindow>()) RegisterWindow(w);
+}
+
+CLobbyWindow* CMenuSelectManager::FindWindow(const std::string& name) {
+  auto find = [&]() -> CLobbyWindow* {
+    for (const Handle<CLobbyWindow>& w : windows_)
+      if (CLobbyWindow* window = w.get(); window && window->_windowName == name) return window;
+    return nullptr;
+  };
+  if (CLobbyWindow* window = find()) return window;
+  CollectWindows();
+  return find();
+}
+
+void CMenuSelectManager::OpenWindow(std::string name) {
+  CLobbyWindow* window = FindWindow(name);
+  if (!window) return;
+  window->Open(*this);
+  if (window->_stacked) openWindowName.push_back(name);
 }
 
 void CMenuSelectManager::CloseWindow(std::string name) {
-  ButtonSound2();
-  const Handle<GameObject>* mainWindow = name == "trip"    ? &_tripWindow
-                                         : name == "cook"  ? &_cookWindow
-                                         : name == "tool"  ? &_toolWindow
-                                         : name == "story" ? &_storyWindow
-                                                           : nullptr;
-  if (mainWindow) {
-    Trigger(*mainWindow, "Close");
-    AllNoticeCheck();
-    RemoveFirst(name);
+  CLobbyWindow* window = FindWindow(name);
+  if (!window) {
+    ButtonSound2();  // an unknown name still clicks
     return;
   }
-  const Handle<GameObject>* popup = name == "cookResult"      ? &_cookResultWindow
-                                    : name == "toolResult"    ? &_toolResultWindow
-                                    : name == "levelUp"       ? &_levelUpWindow
-                                    : name == "cookDesc"      ? &_cookDescWindow
-                                    : name == "toolDesc"      ? &_toolDescWindow
-                                    : name == "storyDesc"     ? &_storyDescWindow
-                                    : name == "endingCaution" ? &_endingCautionWindow
-                                    : name == "option"        ? &_outgameOptionWindow
-                                                              : nullptr;
-  if (popup) {
-    Trigger(*popup, "Close");
-    RemoveFirst(name);
-  } else if (name == "adsReward") {
-    Trigger(_adsRewardWindow, "Close");
-  } else if (name == "appQuit") {
-    Deactivate(_appQuitWindow);
-  } else if (name == "offlineCaution") {
-    Deactivate(_offlineCautionWindow);
-  }
+  window->Close(*this);
+  if (window->_stacked) RemoveFirst(name);
 }
 
 // --- level and notices -------------------------------------------------------------
 
 void CMenuSelectManager::RefreshLevel() {
-  int level = PlayerPrefs::GetInt("gdPlayerLevel");
-  int exp = PlayerPrefs::GetInt("gdExp");
+  int level = PlayerPrefs::GetInt(keys::kPlayerLevel);
+  int exp = PlayerPrefs::GetInt(keys::kExp);
   CGameDataManager* data = CGameDataManager::Instance();
   if (!data) {
     if (Text* t = _level.get()) t->SetText(std::to_string(level));
@@ -334,7 +261,7 @@ void CMenuSelectManager::SetScrollCook(int n) {
 void CMenuSelectManager::SetScrollTool(int rewardTool) {
   CGameDataManager* data = CGameDataManager::Instance();
   int count = data ? data->toolCount : 16;
-  int open = std::clamp(PlayerPrefs::GetInt("gdOpenTools"), 0, count);
+  int open = std::clamp(PlayerPrefs::GetInt(keys::kOpenTools), 0, count);
   int row = rewardTool != 0 ? std::clamp(rewardTool, 0, count + 1) : open + 1;
   int height = open * kRowPitch + 170 + (open < count ? kRowPitch : 0);
   PlaceList(_toolScroll.get(), std::max(0, row * kRowPitch - 490), height);
@@ -372,7 +299,7 @@ void CMenuSelectManager::TripUnlock(int chapterNum) {
 
 void CMenuSelectManager::TripStartButtonClick(int chapterNum) {
   ButtonSound1();
-  PlayerPrefs::SetInt("Chapter", chapterNum);
+  PlayerPrefs::SetInt(keys::kChapter, chapterNum);
   CGameDataManager* data = CGameDataManager::Instance();
   if (!data) return;
   data->HeartUse(1);

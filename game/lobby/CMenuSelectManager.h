@@ -8,15 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/CLobbyWindow.h"
 
 namespace grumo {
 
 using namespace eng;
 
-// The lobby's controller: opens and closes its windows by name (with their
-// animation triggers and click sounds), keeps the stack of open windows the
-// back key unwinds, shows the player level, raises and lowers the notice
-// badges, places the scroll lists, and hosts the progression actions.
+// The lobby's controller: opens and closes its windows by name, keeps the
+// stack of open windows the back key unwinds, shows the player level, raises
+// and lowers the notice badges, places the scroll lists, and hosts the
+// progression actions. What a window does when it opens and closes is its own
+// CLobbyWindow's business; the controller only finds it by name.
 class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager> {
   ENG_COMPONENT(CMenuSelectManager)
  public:
@@ -71,6 +73,15 @@ class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager
 
   void OpenWindow(std::string windowName);
   void CloseWindow(std::string windowName);
+  // The window of that name (exact, case-sensitive), or null. A window that
+  // has not registered yet (built inactive after the lobby started) is found
+  // by looking through the scene once more.
+  CLobbyWindow* FindWindow(const std::string& windowName);
+  // Windows register themselves; a second window of a taken name is ignored.
+  void RegisterWindow(CLobbyWindow* window);
+  // Plays one of the four sounds by field name ("" plays nothing), under soundOnOff.
+  void PlaySound(const std::string& soundName) const;
+  static bool IsSoundName(const std::string& soundName);
   void RefreshLevel();
   void AllNoticeCheck();
   void AllNoticeClose();
@@ -94,11 +105,13 @@ class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager
  private:
   static void Reflect(TypeBuilder<CMenuSelectManager>& t);
   void Play(const Handle<AudioSource>& source) const;
-  void Trigger(const Handle<GameObject>& window, const std::string& trigger) const;
+  void Trigger(const Handle<GameObject>& badge, const std::string& trigger) const;
   void Send(const Handle<GameObject>& window, const std::string& op) const;
-  void Activate(const Handle<GameObject>& window) const;
-  void Deactivate(const Handle<GameObject>& window) const;
   void RemoveFirst(const std::string& windowName);
+  // Registers every window of the scene, inactive ones too (they never woke).
+  void CollectWindows();
+
+  std::vector<Handle<CLobbyWindow>> windows_;
   void SetScrollInitOp(RectTransform* scroll) { SetScrollInit(scroll); }
   static void PlaceList(RectTransform* content, int offset, int height);
 };

@@ -6,8 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/CGameDataManager.h"
+#include "game/data/SaveKeys.h"
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/LobbyFormat.h"
+#include "game/presentation/Language.h"
 
 namespace grumo {
 
@@ -47,7 +49,8 @@ void CTripInfo::Reflect(TypeBuilder<CTripInfo>& t) {
       .field("_lastStages", &M::_lastStages)
       .field("countryNum", &M::countryNum)
       .op("TripInfoRefresh", &M::TripInfoRefresh)
-      .op("TripTextRefresh", &M::TripTextRefresh);
+      .op("TripTextRefresh", &M::TripTextRefresh)
+      .op(kLanguageChanged, &M::TripTextRefresh);
 }
 
 namespace {
@@ -89,7 +92,7 @@ void CTripInfo::Start() {
   if (data) {
     _lastStages.assign(static_cast<size_t>(std::max(data->chapterCount, 0)), 0);
     for (int c = 1; c <= data->chapterCount; ++c) {
-      int cleared = PlayerPrefs::GetInt("rdChapterClearCount" + std::to_string(c));
+      int cleared = PlayerPrefs::GetInt(ItemKey(keys::kChapterClearCount, c));
       int stageCount = c - 1 < static_cast<int>(data->stages.size()) ? data->stages[static_cast<size_t>(c - 1)] : 0;
       _lastStages[static_cast<size_t>(c - 1)] = std::min(cleared, stageCount);
     }
@@ -98,7 +101,7 @@ void CTripInfo::Start() {
 }
 
 void CTripInfo::TripTextRefresh() {
-  countryNum = PlayerPrefs::GetInt("gdCountry");
+  countryNum = CurrentLanguage();
   for (int k = 0; k < 7; ++k) {
     Write(_chapterNumTexts, k, ChapterNum(k)->Get(countryNum));
     Write(_chapterNameTexts, k, ChapterName(k)->Get(countryNum));
@@ -121,7 +124,7 @@ void CTripInfo::TripInfoRefresh() {
   CTimeManager* timer = CTimeManager::Instance();
   int hearts = timer ? timer->currentHeart : 0;
   // A save that claims more chapters than exist shows them all, no more.
-  int n = std::min(PlayerPrefs::GetInt("gdOpenChapters"), count);
+  int n = std::min(PlayerPrefs::GetInt(keys::kOpenChapters), count);
 
   for (int i = 0; i < n; ++i) {
     std::string label = StageLabel(i + 1, lastOf(i), stagesOf(i));
@@ -138,7 +141,7 @@ void CTripInfo::TripInfoRefresh() {
     Write(_stageGaugeTexts, n - 1, FormatN1(percent) + "%");
   }
 
-  n = std::min(PlayerPrefs::GetInt("gdOpenChapters"), count);
+  n = std::min(PlayerPrefs::GetInt(keys::kOpenChapters), count);
   for (auto& f : _frames)
     if (GameObject* g = f.get()) g->SetActive(false);
   for (int i = 0; i < n; ++i) {

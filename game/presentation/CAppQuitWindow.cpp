@@ -1,6 +1,7 @@
 #include "game/presentation/CAppQuitWindow.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/presentation/Language.h"
 #include "game/presentation/NoticeText.h"
 
 namespace grumo {
@@ -11,7 +12,8 @@ void CAppQuitWindow::Reflect(TypeBuilder<CAppQuitWindow>& t) {
   t.field("_appQuitDescs", &CAppQuitWindow::_appQuitDescs)
       .field("_appQuitText", &CAppQuitWindow::_appQuitText)
       .field("countryNum", &CAppQuitWindow::countryNum)
-      .op("AppQuitTextRefresh", &CAppQuitWindow::AppQuitTextRefresh);
+      .op("AppQuitTextRefresh", &CAppQuitWindow::AppQuitTextRefresh)
+      .op(kLanguageChanged, &CAppQuitWindow::AppQuitTextRefresh);
 }
 
 void CAppQuitWindow::Start() { AppQuitTextRefresh(); }

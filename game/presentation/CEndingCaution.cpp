@@ -1,6 +1,7 @@
 #include "game/presentation/CEndingCaution.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/presentation/Language.h"
 #include "game/presentation/NoticeText.h"
 
 namespace grumo {
@@ -11,7 +12,8 @@ void CEndingCaution::Reflect(TypeBuilder<CEndingCaution>& t) {
   t.field("_cautionStrings", &CEndingCaution::_cautionStrings)
       .field("_cautionText", &CEndingCaution::_cautionText)
       .field("countryNum", &CEndingCaution::countryNum)
-      .op("EndingCautionTextRefresh", &CEndingCaution::EndingCautionTextRefresh);
+      .op("EndingCautionTextRefresh", &CEndingCaution::EndingCautionTextRefresh)
+      .op(kLanguageChanged, &CEndingCaution::EndingCautionTextRefresh);
 }
 
 void CEndingCaution::Start() { EndingCautionTextRefresh(); }

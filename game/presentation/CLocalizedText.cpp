@@ -1,7 +1,7 @@
 #include "game/presentation/CLocalizedText.h"
 
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/Language.h"
 
 namespace grumo {
 
@@ -10,7 +10,8 @@ ENG_REGISTER(CLocalizedText)
 void CLocalizedText::Reflect(TypeBuilder<CLocalizedText>& t) {
   t.field("_texts", &CLocalizedText::_texts)
       .field("countryNum", &CLocalizedText::countryNum)
-      .op("Refresh", &CLocalizedText::Refresh);
+      .op("Refresh", &CLocalizedText::Refresh)
+      .op(kLanguageChanged, &CLocalizedText::Refresh);
 }
 
 std::string WithLineBreaks(std::string s) {
@@ -18,12 +19,8 @@ std::string WithLineBreaks(std::string s) {
   return s;
 }
 
-void CLocalizedText::Update(float) {
-  if (PlayerPrefs::GetInt("gdCountry") != countryNum) Refresh();
-}
-
 void CLocalizedText::Refresh() {
-  countryNum = PlayerPrefs::GetInt("gdCountry");
+  countryNum = CurrentLanguage();
   if (auto* text = gameObject()->GetComponent<Text>()) text->SetText(WithLineBreaks(_texts.Get(countryNum)));
 }
 

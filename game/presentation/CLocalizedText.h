@@ -6,9 +6,9 @@ namespace grumo {
 
 using namespace eng;
 
-// Shows one of two texts on the Text of its object, by the language flag
-// "gdCountry" (0 Korean, 1 English); "\n" in the content becomes a line break.
-// Follows a language change at once, so fixed captions need no refresh list.
+// Shows one of two texts on the Text of its object, by the current language
+// (0 Korean, 1 English); "\n" in the content becomes a line break. Redrawn by
+// every language change, so fixed captions need no refresh list.
 class CLocalizedText : public Component {
   ENG_COMPONENT(CLocalizedText)
  public:
@@ -16,7 +16,6 @@ class CLocalizedText : public Component {
   int countryNum = -1;  // the language shown
 
   void Start() override { Refresh(); }
-  void Update(float dt) override;
   // Shows the text of the current language again (after a language switch).
   void Refresh();
 

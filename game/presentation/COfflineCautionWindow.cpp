@@ -1,6 +1,7 @@
 #include "game/presentation/COfflineCautionWindow.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/presentation/Language.h"
 #include "game/presentation/NoticeText.h"
 
 namespace grumo {
@@ -11,7 +12,8 @@ void COfflineCautionWindow::Reflect(TypeBuilder<COfflineCautionWindow>& t) {
   t.field("_offlineCautionDescs", &COfflineCautionWindow::_offlineCautionDescs)
       .field("_offlineCautionText", &COfflineCautionWindow::_offlineCautionText)
       .field("countryNum", &COfflineCautionWindow::countryNum)
-      .op("OfflineCautionTextRefresh", &COfflineCautionWindow::OfflineCautionTextRefresh);
+      .op("OfflineCautionTextRefresh", &COfflineCautionWindow::OfflineCautionTextRefresh)
+      .op(kLanguageChanged, &COfflineCautionWindow::OfflineCautionTextRefresh);
 }
 
 void COfflineCautionWindow::Start() { OfflineCautionTextRefresh(); }

@@ -1,9 +1,8 @@
 #include "game/services/CAchievementsOverlay.h"
 
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/SaveKeys.h"
+#include "game/presentation/Language.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/GameServices.h"
 
@@ -30,7 +29,7 @@ std::string CAchievementsOverlay::CheckContent() const {
 }
 
 void CAchievementsOverlay::Start() {
-  int country = PlayerPrefs::GetInt(keys::kCountry);
+  int country = CurrentLanguage();
   if (Transform* t = transform()->Find("Window/Title"))
     if (auto* label = t->gameObject()->GetComponent<Text>()) label->SetText(_title.Get(country));
   RectTransform* parent = _rowParent.get();

@@ -1,8 +1,7 @@
 #include "game/services/CServiceLogin.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "game/data/SaveKeys.h"
+#include "game/presentation/Language.h"
 #include "game/services/CSocialNetworkManager.h"
 #include "game/services/GameServices.h"
 
@@ -23,7 +22,7 @@ void CServiceLogin::Awake() {
 }
 
 void CServiceLogin::Start() {
-  int country = PlayerPrefs::GetInt(keys::kCountry);
+  int country = CurrentLanguage();
   if (Text* t = _messageText.get()) t->SetText(_activatingText.Get(country));
   GameServices& services = GameServices::Get();
   services.Activate();

@@ -1,8 +1,8 @@
 #include "game/stage/CToolNoticeFailWindow.h"
 
 #include "engine/content/RefTraits.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/Language.h"
 
 namespace grumo {
 
@@ -15,7 +15,7 @@ void CToolNoticeFailWindow::Reflect(TypeBuilder<CToolNoticeFailWindow>& t) {
 }
 
 void CToolNoticeFailWindow::Start() {
-  countryNum = PlayerPrefs::GetInt("gdCountry");
+  countryNum = CurrentLanguage();
   if (Text* t = _toolNotice.get()) t->SetText(_noticeToolBoxes.Get(countryNum));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/SaveKeys.h"
 #include "game/presentation/CLocalizedText.h"
+#include "game/presentation/Language.h"
 
 namespace grumo {
 
@@ -17,12 +18,18 @@ void CTutorialThrow::Reflect(TypeBuilder<CTutorialThrow>& t) {
       .field("_tutorialDesc", &CTutorialThrow::_tutorialDesc)
       .field("tutorialIndex", &CTutorialThrow::tutorialIndex)
       .field("countryNum", &CTutorialThrow::countryNum)
-      .op("TutorialEnd", &CTutorialThrow::TutorialEnd);
+      .op("TutorialEnd", &CTutorialThrow::TutorialEnd)
+      .op("TutorialThrowTextRefresh", &CTutorialThrow::TutorialThrowTextRefresh)
+      .op(kLanguageChanged, &CTutorialThrow::TutorialThrowTextRefresh);
 }
 
 void CTutorialThrow::Start() {
   for (std::string& d : _tutorialDescs.texts) d = WithLineBreaks(d);
-  countryNum = PlayerPrefs::GetInt("gdCountry");
+  TutorialThrowTextRefresh();
+}
+
+void CTutorialThrow::TutorialThrowTextRefresh() {
+  countryNum = CurrentLanguage();
   if (Text* t = _tutorialTitle.get()) t->SetText(_tutorialTitles.Get(countryNum));
   if (Text* t = _tutorialDesc.get()) t->SetText(_tutorialDescs.Get(countryNum));
 }
@@ -32,7 +39,7 @@ void CTutorialThrow::OnPointerUp(const PointerEvent&) { TutorialEnd(); }
 
 void CTutorialThrow::TutorialEnd() {
   gameObject()->SetActive(false);
-  PlayerPrefs::SetInt(ItemKey("gdTutorialMenu", tutorialIndex), 2);
+  PlayerPrefs::SetInt(ItemKey(keys::kTutorialMenu, tutorialIndex), 2);
 }
 
 }  // namespace grumo

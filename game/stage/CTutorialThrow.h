@@ -24,6 +24,8 @@ class CTutorialThrow : public Component, public PointerHandler {
   int countryNum = 0;
 
   void Start() override;
+  // Shows the title and description in the current language (again after a switch).
+  void TutorialThrowTextRefresh();
   void OnPointerUp(const PointerEvent& e) override;
   // Closes the panel and writes "gdTutorialMenu" tutorialIndex = 2.
   void TutorialEnd();

@@ -5,8 +5,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/lobby/CCookWindow.h"
+#include "game/lobby/CLevelUpWindow.h"
+#include "game/lobby/CLobbyWindow.h"
+#include "game/lobby/CStoryWindow.h"
+#include "game/lobby/CToolWindow.h"
+#include "game/lobby/CTripWindow.h"
 
 namespace grumo::test {
+
+std::shared_ptr<const AnimatorController> RecordingController() {
+  std::string error;
+  static auto c = AnimatorController::Parse(
+      nlohmann::json::parse(R"({"parameters": {"Open": "trigger", "Close": "trigger", "CloseNotice": "trigger"},
+                                "states": {"Idle": {}}})"),
+      "Test/Recorder", "test", error);
+  return c;
+}
 
 ENG_REGISTER(MessageProbe)
 ENG_REGISTER(FakeAds)
@@ -27,20 +42,60 @@ void MessageProbe::Reflect(TypeBuilder<MessageProbe>& t) {
 
 namespace {
 
-std::shared_ptr<const AnimatorController> RecordingController() {
-  std::string error;
-  static auto c = AnimatorController::Parse(
-      nlohmann::json::parse(R"({"parameters": {"Open": "trigger", "Close": "trigger", "CloseNotice": "trigger"},
-                                "states": {"Idle": {}}})"),
-      "Test/Recorder", "test", error);
-  return c;
+// Each window of the lobby as the shipped scene sets it up (what opening and
+// closing do is the window component's; the controller only finds it).
+struct WindowSetup {
+  const char* field;
+  const char* name;  // "" for the puzzle board, which is no window
+  CLobbyWindow* (*make)(GameObject*);
+  void (*configure)(CLobbyWindow&);
+};
+
+template <class W>
+CLobbyWindow* Make(GameObject* o) {
+  return o->AddComponent<W>();
 }
 
-const char* kWindowFields[] = {"_tripWindow",          "_cookWindow",      "_toolWindow",       "_storyWindow",
-                               "_cookResultWindow",    "_levelUpWindow",   "_toolResultWindow", "_cookDescWindow",
-                               "_toolDescWindow",      "_storyDescWindow", "_adsRewardWindow",  "_endingCautionWindow",
-                               "_outgameOptionWindow", "_creditWindow",    "_appQuitWindow",    "_offlineCautionWindow",
-                               "_cookNotice",          "_toolNotice",      "_storyNotice",      "_puzzleSet"};
+void Main(CLobbyWindow& w) {
+  w._activateOnOpen = false;
+  w._closeNoticesOnOpen = true;
+  w._checkNoticesOnClose = true;
+}
+void Unlisted(CLobbyWindow& w) {
+  w._stacked = false;
+  w._openTrigger = w._closeTrigger = "";
+}
+
+const WindowSetup kWindows[] = {
+    {"_tripWindow", "trip", Make<CTripWindow>, [](CLobbyWindow& w) { Main(w), w._openMessages = {"TripInfoRefresh"}; }},
+    {"_cookWindow", "cook", Make<CCookWindow>,
+     [](CLobbyWindow& w) {
+       Main(w), w._openMessages = {"RefreshSilhouetteSub", "RefreshCookInfo"};
+     }},
+    {"_toolWindow", "tool", Make<CToolWindow>, [](CLobbyWindow& w) { Main(w), w._openMessages = {"RefreshToolInfo"}; }},
+    {"_storyWindow", "story", Make<CStoryWindow>,
+     [](CLobbyWindow& w) { Main(w), w._openMessages = {"RefreshStoryInfo"}; }},
+    {"_cookResultWindow", "cookResult", Make<CLobbyWindow>, [](CLobbyWindow& w) { w._openSound = ""; }},
+    {"_levelUpWindow", "levelUp", Make<CLevelUpWindow>, [](CLobbyWindow& w) { w._openSound = "successSound"; }},
+    {"_toolResultWindow", "toolResult", Make<CLobbyWindow>,
+     [](CLobbyWindow& w) { w._openSound = "successSound", w._openMessages = {"RefreshToolUpgradeInfo"}; }},
+    {"_cookDescWindow", "cookDesc", Make<CLobbyWindow>, nullptr},
+    {"_toolDescWindow", "toolDesc", Make<CLobbyWindow>, [](CLobbyWindow& w) { w._openMessages = {"RefreshToolDesc"}; }},
+    {"_storyDescWindow", "storyDesc", Make<CLobbyWindow>, nullptr},
+    {"_adsRewardWindow", "adsReward", Make<CLobbyWindow>,
+     [](CLobbyWindow& w) { w._stacked = false, w._openMessages = {"RefreshAdsReward"}; }},
+    {"_endingCautionWindow", "endingCaution", Make<CLobbyWindow>, nullptr},
+    {"_outgameOptionWindow", "option", Make<CLobbyWindow>, [](CLobbyWindow& w) { w._closeNoticesOnOpen = true; }},
+    {"_creditWindow", "credit", Make<CLobbyWindow>, Unlisted},
+    {"_appQuitWindow", "appQuit", Make<CLobbyWindow>,
+     [](CLobbyWindow& w) { Unlisted(w), w._openSound = "failSound", w._deactivateOnClose = true; }},
+    {"_offlineCautionWindow", "offlineCaution", Make<CLobbyWindow>,
+     [](CLobbyWindow& w) { Unlisted(w), w._deactivateOnClose = true; }},
+    {"_cookNotice", "cookNotice", Make<CLobbyWindow>, [](CLobbyWindow& w) { Unlisted(w), w._openSound = ""; }},
+    {"_toolNotice", "toolNotice", Make<CLobbyWindow>, [](CLobbyWindow& w) { Unlisted(w), w._openSound = ""; }},
+    {"_storyNotice", "storyNotice", Make<CLobbyWindow>, [](CLobbyWindow& w) { Unlisted(w), w._openSound = ""; }},
+    {"_puzzleSet", "", nullptr, nullptr},
+};
 
 }  // namespace
 
@@ -79,15 +134,17 @@ void LobbyFixture::StartLobby() {
   menu->buttonSound2 = makeSound("buttonSound2");
   menu->successSound = makeSound("successSound");
   menu->failSound = makeSound("failSound");
-  for (const char* field : kWindowFields) {
-    GameObject* w = engine->CreateObject(std::string(field).substr(1), root);
+  for (const WindowSetup& setup : kWindows) {
+    GameObject* w = engine->CreateObject(std::string(setup.field).substr(1), root);
     w->AddComponent<Animator>()->UseController(RecordingController());
     w->AddComponent<MessageProbe>();
-    bool popup = std::string(field) != "_tripWindow" && std::string(field) != "_cookWindow" &&
-                 std::string(field) != "_toolWindow" && std::string(field) != "_storyWindow" &&
-                 std::string(field) != "_puzzleSet";
-    if (popup) w->SetActive(false);
-    menu->Type().FindField(field)->set(*menu, Value(ObjectRefValue{w->id()}));
+    if (setup.make) {
+      CLobbyWindow* window = setup.make(w);
+      window->_windowName = setup.name;
+      if (setup.configure) setup.configure(*window);
+      if (window->_activateOnOpen) w->SetActive(false);
+    }
+    menu->Type().FindField(setup.field)->set(*menu, Value(ObjectRefValue{w->id()}));
   }
   auto label = [&](const char* name) {
     GameObject* o = engine->CreateObject(name, root);
@@ -119,6 +176,7 @@ void LobbyFixture::StartLobby() {
     auto* r = c->AddComponent<RectTransform>();
     menu->Type().FindField(scroll)->set(*menu, Value(ObjectRefValue{r->id()}));
   }
+  Window("_cookDescWindow")->GetComponent<CLobbyWindow>()->_scrollToTop = menu->_cookInfoScroll;
   if (beforeStart) beforeStart();
   engine->FinishBuild(root);
   Frame();

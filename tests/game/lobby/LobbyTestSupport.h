@@ -20,6 +20,9 @@
 
 namespace grumo::test {
 
+// An animator controller with the lobby's triggers that only records them.
+std::shared_ptr<const AnimatorController> RecordingController();
+
 // Counts the messages a window receives, by operation name.
 class MessageProbe : public Component {
   ENG_COMPONENT(MessageProbe)

@@ -7,6 +7,7 @@
 #include "game/lobby/CTripPrefabDesPoses.h"
 #include "game/lobby/CTripUIMove.h"
 #include "game/lobby/CTripUIMoveEnd.h"
+#include "game/presentation/Language.h"
 #include "tests/game/lobby/LobbyTestSupport.h"
 
 namespace grumo::test {
@@ -148,6 +149,8 @@ TEST_F(TripTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(info->_chapterNumTexts[0]->text(), "Chapter 1");
   EXPECT_EQ(info->_chapterNameTexts[6]->text(), "Castle in the Clouds");
   for (auto& m : info->_missonNameTexts) EXPECT_EQ(m->text(), "Clear them all");
+  ChangeLanguage(*engine, 0);  // the switch alone redraws the rows
+  EXPECT_EQ(info->_chapterNameTexts[6]->text(), "구름 위 성");
 }
 
 TEST_F(TripTest, UnlockOpensTheChapterAndRedrawsTheRows) {

@@ -1,0 +1,16 @@
+#include "game/lobby/CCookWindow.h"
+
+#include "game/lobby/CMenuSelectManager.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
+
+namespace grumo {
+
+ENG_REGISTER(CCookWindow)
+
+void CCookWindow::OnOpened(CMenuSelectManager& menu) {
+  menu.openCooks = PlayerPrefs::GetInt(keys::kOpenCooks);
+  menu.SetScrollCook(menu.openCooks);
+}
+
+}  // namespace grumo

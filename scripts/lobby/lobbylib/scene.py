@@ -1,0 +1,47 @@
+"""The whole lobby scene and the icon templates, and writing them."""
+import json
+import os
+
+from . import hud, manager, windows, world
+from .base import ROOT, node
+
+
+def scene():
+    canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 0}], [hud.build()] + [w.build() for w in windows.ALL])
+    return {"objects": [
+        {"template": "templates/Data/GameDataManager"},
+        node("Main Camera", [{"type": "Camera", "size": 6.4, "backgroundColor": "#3fa2ee"}]),
+        world.build(),
+        canvas,
+        manager.manager(),
+        manager.sound_manager(),
+    ]}
+
+
+def templates():
+    out = {"TripIcon": node("TripIcon", [
+        {"type": "SpriteRenderer", "sprite": "Lobby/TripIcon", "pixelsPerUnit": 100, "sortingOrder": 10},
+        {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.3},
+        {"type": "CTripUIMove"}], tag="TripPrefab", transform={"scale": [0.8, 0.8]})}
+    for n in range(1, 8):
+        out[f"CookIcon{n}"] = node(f"CookIcon{n}", [
+            {"type": "SpriteRenderer", "sprite": f"Cook/Cook_{n}", "pixelsPerUnit": 160, "sortingOrder": 10}])
+    for n in range(0, 17):
+        out[f"RewardIcon{n}"] = node(f"RewardIcon{n}", [
+            {"type": "SpriteRenderer", "sprite": f"Tool/UI_Tool_{n}", "pixelsPerUnit": 128, "sortingOrder": 10}])
+    return out
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("assets/scenes/Lobby.json", scene())
+    for name, t in templates().items():
+        write(f"assets/templates/Lobby/{name}.json", t)
