@@ -1,8 +1,8 @@
 #include "game/lobby/CCookWindow.h"
 
-#include "game/lobby/CMenuSelectManager.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/SaveKeys.h"
+#include "game/lobby/CMenuSelectManager.h"
 
 namespace grumo {
 

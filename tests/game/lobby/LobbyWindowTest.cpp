@@ -67,7 +67,13 @@ TEST_F(ShippedLobbyWindows, EachNameOpensAndClosesItsWindowAsTheTableSays) {
   ASSERT_TRUE(menu);
   const WindowCase cases[] = {
       {"trip", "_tripWindow", true, "buttonSound1", "Open", {"TripInfoRefresh"}, "Close", false},
-      {"cook", "_cookWindow", true, "buttonSound1", "Open", {"RefreshSilhouetteSub", "RefreshCookInfo"}, "Close",
+      {"cook",
+       "_cookWindow",
+       true,
+       "buttonSound1",
+       "Open",
+       {"RefreshSilhouetteSub", "RefreshCookInfo"},
+       "Close",
        false},
       {"tool", "_toolWindow", true, "buttonSound1", "Open", {"RefreshToolInfo"}, "Close", false},
       {"story", "_storyWindow", true, "buttonSound1", "Open", {"RefreshStoryInfo"}, "Close", false},
