@@ -368,6 +368,17 @@ void ObjectBuilder::ResolveRefs() {
   }
   base_.clear();
   refs_.clear();
+  for (GameObject* root : topLevel_) CheckBuilt(root, root);
+}
+
+void ObjectBuilder::CheckBuilt(GameObject* obj, GameObject* root) {
+  for (const auto& c : obj->components()) {
+    if (std::string problem = c->CheckBuiltContent(); !problem.empty()) {
+      where = obj == root ? "/" : "/" + obj->Path().substr(root->Path().size() + 1);
+      Fail(c->Type().name + ": " + problem);
+    }
+  }
+  for (Transform* child : obj->transform().children()) CheckBuilt(child->gameObject(), root);
 }
 
 void ObjectBuilder::DiscardAll() {

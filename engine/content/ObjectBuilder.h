@@ -42,6 +42,8 @@ class ObjectBuilder : public LoadContext {
   void ApplyFields(Component* c, const TypeInfo& type, const json& entry);
   void ApplyOverrides(GameObject* obj, const json& overrides, std::string at);
   GameObject* Lookup(const std::string& path) const;
+  // Runs every component's built-tree check below `obj`.
+  void CheckBuilt(GameObject* obj, GameObject* root);
 
   struct PendingRef {
     std::string path;

@@ -63,6 +63,9 @@ class Component : public Object {
   // Checked by the content loader once the fields are read: a non-empty
   // answer rejects the file with that problem (tables too short, ...).
   virtual std::string CheckContent() const { return {}; }
+  // Checked once the whole tree of the file is built and its references
+  // resolved, for rules about children and neighbouring components.
+  virtual std::string CheckBuiltContent() const { return {}; }
 
   // Invokes a registered operation on this component; false when absent.
   bool Invoke(const std::string& op, std::span<const Value> args, Value* result = nullptr);

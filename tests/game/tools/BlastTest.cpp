@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/tools/Blast.h"
+#include "game/world/CDestroyObject.h"
 #include "game/world/CGrumoDie.h"
 #include "game/world/CGrumoHp.h"
 #include "game/world/CItemDrop.h"
@@ -12,48 +13,13 @@
 namespace grumo::tools_test {
 namespace {
 
-// Stands in for the breakable block until the game has one: registered under
-// its name only when the build carries no CDestroyObject of its own, so the
-// same test then runs against the real class.
-class StandInBlock : public Component {
- public:
-  static const TypeInfo& StaticType() {
-    static const TypeInfo* info = [] {
-      auto* t = new TypeInfo();
-      t->name = "CDestroyObject";
-      t->create = [] { return std::unique_ptr<Component>(new StandInBlock()); };
-      TypeBuilder<StandInBlock> b(*t);
-      b.field("_maxHp", &StandInBlock::_maxHp)
-          .field("curHp", &StandInBlock::curHp)
-          .op("EtcDamage", &StandInBlock::EtcDamage);
-      return t;
-    }();
-    return *info;
-  }
-  const TypeInfo& Type() const override { return StaticType(); }
-  void Awake() override { curHp = _maxHp; }
-  void EtcDamage(int damage) { curHp -= damage; }
-  int _maxHp = 50;
-  int curHp = 0;
-};
-
-int BlockHp(GameObject* g) {
-  const TypeInfo* type = TypeRegistry::Find("CDestroyObject");
-  Component* c = g->GetComponent(*type);
-  int hp = 0;
-  EXPECT_TRUE(type->FindField("curHp")->get(*c).ToInt(hp));
-  return hp;
-}
+int BlockHp(GameObject* g) { return g->GetComponent<CDestroyObject>()->curHp; }
 
 constexpr int kUnitDamage = 7;
 constexpr int kObjectDamage = 3;
 
 class BlastTest : public ToolTest {
  protected:
-  void SetUp() override {
-    ToolTest::SetUp();
-    if (!TypeRegistry::Find("CDestroyObject")) TypeRegistry::Register(&StandInBlock::StaticType());
-  }
   CUnitHp* Unit(GameObject* g, int maxHp = 100) {
     auto* hp = g->AddComponent<CUnitHp>();
     hp->_maxHp = hp->_curHp = maxHp;
@@ -64,7 +30,9 @@ class BlastTest : public ToolTest {
     g->tag = tag;
     g->transform().SetPosition(at);
     g->AddComponent<BoxCollider2D>();
-    g->AddComponent(*TypeRegistry::Find("CDestroyObject"));
+    // Sturdy enough that no blast here breaks it.
+    auto* block = g->AddComponent<CDestroyObject>();
+    block->_maxHp = block->curHp = 50;
     return g;
   }
   BlastSpec Area(float radius = 2) { return BlastSpec::At({0, 0}, radius, kUnitDamage, kObjectDamage); }

@@ -1,0 +1,41 @@
+#include "game/world/Gadget.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace grumo {
+namespace {
+template <size_t N>
+bool OneOf(const std::string& tag, const std::array<const char*, N>& tags) {
+  return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return tag == t; });
+}
+}  // namespace
+
+bool TouchesFloater(const std::string& tag) {
+  static constexpr std::array<const char*, 7> kTags{"Bullet",       "Grumo",         "Roof",           "Wall",
+                                                    "MovingObject", "DestroyObject", "DestroyBgObject"};
+  return OneOf(tag, kTags);
+}
+
+bool SplashesWater(const std::string& tag) {
+  static constexpr std::array<const char*, 12> kTags{
+      "Grumo",    "MovingObject",   "DestroyObject", "DestroyTrigger", "Roof",   "Wall",
+      "DropObject", "MovingBgObject", "AutoLid",     "Ground",         "Bullet", "MDestroyObject"};
+  return OneOf(tag, kTags);
+}
+
+bool BlownByFan(const std::string& tag) {
+  static constexpr std::array<const char*, 5> kTags{"Grumo", "MovingObject", "DropObject", "MovingBgObject", "Bullet"};
+  return OneOf(tag, kTags);
+}
+
+bool HasTriggerArea(const eng::GameObject& obj) {
+  for (auto* c : obj.GetComponents<eng::Collider2D>())
+    if (c->isTrigger()) return true;
+  return false;
+}
+
+}  // namespace grumo
