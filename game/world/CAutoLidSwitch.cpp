@@ -1,6 +1,7 @@
 #include "game/world/CAutoLidSwitch.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/data/Tags.h"
 #include "game/world/CAutoLid.h"
 
 namespace grumo {
@@ -15,12 +16,12 @@ void CAutoLidSwitch::Reflect(TypeBuilder<CAutoLidSwitch>& t) {
 
 void CAutoLidSwitch::Start() {
   autoLids.clear();
-  for (GameObject* g : Engine::current().FindGameObjectsWithTag("DestroyObject"))
+  for (GameObject* g : Engine::current().FindGameObjectsWithTag(tags::kDestroyObject))
     if (g->GetComponent<CAutoLid>()) autoLids.emplace_back(g);
 }
 
 void CAutoLidSwitch::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.gameObject || c.gameObject->tag != "Bullet") return;
+  if (!c.gameObject || c.gameObject->tag != tags::kBullet) return;
   if (Animator* a = _animator.get()) a->SetTrigger(switchOn ? "Off" : "On");
   switchOn = !switchOn;
   for (const Handle<GameObject>& lid : autoLids) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/PieceBurst.h"
@@ -73,7 +74,7 @@ void CDestroyObject::Awake() { curHp = _maxHp; }
 void CDestroyObject::OnCollisionEnter2D(const Collision2D& c) { ToolHit(c); }
 
 void CDestroyObject::ToolHit(const Collision2D& c) {
-  if (!c.gameObject || c.gameObject->tag != "Bullet") return;
+  if (!c.gameObject || c.gameObject->tag != tags::kBullet) return;
   const CBulletCommon* tool = HittingTool(c);
   const int d = tool ? tool->_objectDamage : 0;
   objectDamage = d;

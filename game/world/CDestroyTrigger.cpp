@@ -1,6 +1,7 @@
 #include "game/world/CDestroyTrigger.h"
 
 #include "engine/content/RefTraits.h"
+#include "game/data/Tags.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/tools/PieceBurst.h"
 
@@ -20,7 +21,7 @@ void CDestroyTrigger::Reflect(TypeBuilder<CDestroyTrigger>& t) {
 void CDestroyTrigger::OnCollisionEnter2D(const Collision2D& c) {
   // Every contact wears it down, indestructible or not.
   ApplyContactDamage(c);
-  if (nonDestroy || !c.gameObject || c.gameObject->tag != "Bullet" || damage <= 0) return;
+  if (nonDestroy || !c.gameObject || c.gameObject->tag != tags::kBullet || damage <= 0) return;
   Damaged();
   DieCheck();
 }

@@ -3,6 +3,7 @@
 #include "engine/content/RefTraits.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/world/Gadget.h"
 
 namespace grumo {
@@ -17,7 +18,8 @@ void CFan::Reflect(TypeBuilder<CFan>& t) {
 }
 
 std::string CFan::CheckBuiltContent() const {
-  return HasTriggerArea(*gameObject()) ? std::string() : "a fan needs a trigger area (a collider with isTrigger) of its own";
+  return HasTriggerArea(*gameObject()) ? std::string()
+                                       : "a fan needs a trigger area (a collider with isTrigger) of its own";
 }
 
 void CFan::Start() {
@@ -36,7 +38,7 @@ void CFan::OnTriggerStay2D(Collider2D& other) {
 }
 
 void CFan::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.gameObject || c.gameObject->tag != "Bullet") return;
+  if (!c.gameObject || c.gameObject->tag != tags::kBullet) return;
   const bool wasOn = _fanOn;
   _fanOn = !_fanOn;
   if (Animator* a = animator.get()) a->SetTrigger(wasOn ? "FanOff" : "FanOn");

@@ -29,8 +29,9 @@ std::string CHingeJoint::CheckContent() const {
 }
 
 std::string CHingeJoint::CheckBuiltContent() const {
-  return gameObject()->GetComponent<HingeJoint2D>() ? std::string()
-                                                    : "a hinge needs a HingeJoint2D on its own object to hold what hangs";
+  return gameObject()->GetComponent<HingeJoint2D>()
+             ? std::string()
+             : "a hinge needs a HingeJoint2D on its own object to hold what hangs";
 }
 
 void CHingeJoint::Start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/world/CUnitHp.h"
 
 namespace grumo {
@@ -42,11 +43,11 @@ void CMDestroyObject::OnCollisionEnter2D(const Collision2D& c) {
   ToolHit(c);
   if (!c.gameObject || !_gravityDamageOn) return;
   const std::string& tag = c.gameObject->tag;
-  if (tag == "Ground") {
+  if (tag == tags::kGround) {
     curHp -= 1;
     if (curHp <= 0) BreakWithEveryPiece();
     else CrushAtHalf();
-  } else if (tag == "Grumo" || tag == "MovingObject") {
+  } else if (tag == tags::kGrumo || tag == tags::kMovingObject) {
     const Rigidbody2D* own = c.otherRigidbody ? c.otherRigidbody : gameObject()->GetComponent<Rigidbody2D>();
     const float speed = own ? own->velocity().Length() : 0.0f;
     const float share = std::min(speed / _fallDamageHeight, 1.0f);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/data/Tags.h"
 #include "game/world/Gadget.h"
 
 namespace grumo {
@@ -13,8 +14,9 @@ void CRoundTrip::Reflect(TypeBuilder<CRoundTrip>& t) {
 }
 
 std::string CRoundTrip::CheckBuiltContent() const {
-  return HasTriggerArea(*gameObject()) ? std::string()
-                                       : "a shuttle platform needs a trigger area (a collider with isTrigger) of its own";
+  return HasTriggerArea(*gameObject())
+             ? std::string()
+             : "a shuttle platform needs a trigger area (a collider with isTrigger) of its own";
 }
 
 void CRoundTrip::Update(float dt) {
@@ -32,7 +34,7 @@ void CRoundTrip::Update(float dt) {
 }
 
 void CRoundTrip::OnTriggerEnter2D(Collider2D& other) {
-  if (other.gameObject() && other.gameObject()->tag == "RoundTripBlock") goLeft = !goLeft;
+  if (other.gameObject() && other.gameObject()->tag == tags::kRoundTripBlock) goLeft = !goLeft;
 }
 
 }  // namespace grumo

@@ -11,7 +11,9 @@ namespace grumo {
 ENG_REGISTER(CWater)
 
 void CWater::Reflect(TypeBuilder<CWater>& t) {
-  t.field("objSound", &CWater::objSound).field("_waterPiece", &CWater::_waterPiece).op("WaterDestroy", &CWater::WaterDestroy);
+  t.field("objSound", &CWater::objSound)
+      .field("_waterPiece", &CWater::_waterPiece)
+      .op("WaterDestroy", &CWater::WaterDestroy);
 }
 
 std::string CWater::CheckContent() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "game/data/Tags.h"
 
 namespace grumo {
 namespace {
@@ -15,20 +16,23 @@ bool OneOf(const std::string& tag, const std::array<const char*, N>& tags) {
 }  // namespace
 
 bool TouchesFloater(const std::string& tag) {
-  static constexpr std::array<const char*, 7> kTags{"Bullet",       "Grumo",         "Roof",           "Wall",
-                                                    "MovingObject", "DestroyObject", "DestroyBgObject"};
+  static constexpr std::array<const char*, 7> kTags{tags::kBullet,         tags::kGrumo,        tags::kRoof,
+                                                    tags::kWall,           tags::kMovingObject, tags::kDestroyObject,
+                                                    tags::kDestroyBgObject};
   return OneOf(tag, kTags);
 }
 
 bool SplashesWater(const std::string& tag) {
   static constexpr std::array<const char*, 12> kTags{
-      "Grumo",    "MovingObject",   "DestroyObject", "DestroyTrigger", "Roof",   "Wall",
-      "DropObject", "MovingBgObject", "AutoLid",     "Ground",         "Bullet", "MDestroyObject"};
+      tags::kGrumo,   tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger,
+      tags::kRoof,    tags::kWall,         tags::kDropObject,    tags::kMovingBgObject,
+      tags::kAutoLid, tags::kGround,       tags::kBullet,        tags::kMDestroyObject};
   return OneOf(tag, kTags);
 }
 
 bool BlownByFan(const std::string& tag) {
-  static constexpr std::array<const char*, 5> kTags{"Grumo", "MovingObject", "DropObject", "MovingBgObject", "Bullet"};
+  static constexpr std::array<const char*, 5> kTags{tags::kGrumo, tags::kMovingObject, tags::kDropObject,
+                                                    tags::kMovingBgObject, tags::kBullet};
   return OneOf(tag, kTags);
 }
 

@@ -2,14 +2,19 @@
 
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/GameObject.h"
+#include "game/world/CDestroyObject.h"
 #include "game/world/CUnitHp.h"
 
 namespace grumo {
 
 std::string DescribeHp(const eng::GameObject* obj) {
-  const CUnitHp* hp = obj ? obj->GetComponent<CUnitHp>() : nullptr;
-  if (!hp) return {};
-  return " hp=" + std::to_string(hp->_curHp) + "/" + std::to_string(hp->_maxHp);
+  if (!obj) return {};
+  if (const CUnitHp* hp = obj->GetComponent<CUnitHp>())
+    return " hp=" + std::to_string(hp->_curHp) + "/" + std::to_string(hp->_maxHp);
+  // Breakable blocks keep hit points of their own.
+  if (const CDestroyObject* block = obj->GetComponent<CDestroyObject>())
+    return " hp=" + std::to_string(block->curHp) + "/" + std::to_string(block->_maxHp);
+  return {};
 }
 
 void RegisterWorldCommands() {

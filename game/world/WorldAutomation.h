@@ -7,8 +7,8 @@ class GameObject;
 
 namespace grumo {
 
-// The words the automation `objects` line adds for a unit: " hp=CUR/MAX",
-// or "" for an object without hit points.
+// The words the automation `objects` line adds for a unit or a breakable
+// block: " hp=CUR/MAX", or "" for an object without hit points.
 std::string DescribeHp(const eng::GameObject* obj);
 
 // `objects` lines of units carry their hit points (DescribeHp).

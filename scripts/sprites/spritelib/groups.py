@@ -89,6 +89,11 @@ def block_group(w):
 ALL.append(("Block", block_group))
 
 
+from . import world as wd
+
+ALL += [("Block", wd.block_kit), ("Gadget", wd.gadget_group)]
+
+
 from . import stage as st
 
 

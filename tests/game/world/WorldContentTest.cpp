@@ -5,11 +5,15 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "game/world/CDestroyObject.h"
+#include "game/world/CDestroyTrigger.h"
+#include "game/world/CDropObject.h"
 #include "game/world/CGrumoDie.h"
 #include "game/world/CGrumoScale.h"
 #include "game/world/CItemCollect.h"
 #include "game/world/CItemDrop.h"
 #include "game/world/CItemGravity.h"
+#include "game/world/CMDestroyObject.h"
 #include "game/world/CMtrlIndex.h"
 #include "game/world/CObjectDie.h"
 
@@ -53,6 +57,12 @@ class WorldContentTest : public WorldTest {
       EXPECT_TRUE(o->GetComponent<CObjectHp>());
       EXPECT_TRUE(o->GetComponent<CObjectDie>());
     }
+    // Blasts and units reach these through the component the tag promises.
+    const bool block = tag == "DestroyObject" || tag == "MDestroyObject";
+    EXPECT_TRUE(!block || o->GetComponent<CDestroyObject>());
+    EXPECT_TRUE(tag != "MDestroyObject" || o->GetComponent<CMDestroyObject>());
+    EXPECT_TRUE(tag != "DestroyTrigger" || o->GetComponent<CDestroyTrigger>());
+    EXPECT_TRUE(tag != "DropObject" || o->GetComponent<CDropObject>());
     if (tag == "Grumo" || tag == "MovingObject") {
       auto* rb = o->GetComponent<Rigidbody2D>();
       ASSERT_TRUE(rb) << "units move with physics";
