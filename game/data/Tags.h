@@ -23,6 +23,9 @@ inline constexpr const char* kItem = "Item";  // a dropped material
 inline constexpr const char* kDropItemCollector = "DropItemCollector";
 inline constexpr const char* kChick = "Chick";  // the thrower
 inline constexpr const char* kCard = "Card";
+// Lobby
+inline constexpr const char* kTripPrefab = "TripPrefab";              // the flying trip icon
+inline constexpr const char* kTripPrefabDesPos = "TripPrefabDesPos";  // the chosen trip's destination marker
 
 }  // namespace grumo::tags
 

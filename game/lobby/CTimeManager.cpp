@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
+#include "game/data/SaveKeys.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "game/lobby/LobbyFormat.h"
 
@@ -78,11 +79,11 @@ void CTimeManager::HeartInfoRefresh() {
   CGameDataManager* data = CGameDataManager::Instance();
   if (!data) return;
   data->HeartUse(0);
-  currentHeart = PlayerPrefs::GetInt("gdHeartCount");
+  currentHeart = PlayerPrefs::GetInt(keys::kHeartCount);
   maxHeartCount = data->MaxHeartsOfLevel();
   // A damaged pass time must not overflow the countdown; it counts within one recharge.
   remainHeartTime =
-      data->_heartRechargeTime - std::clamp(PlayerPrefs::GetInt("gdHeartPassTime"), 0, data->_heartRechargeTime);
+      data->_heartRechargeTime - std::clamp(PlayerPrefs::GetInt(keys::kHeartPassTime), 0, data->_heartRechargeTime);
   HeartGaugeShow();
 }
 
@@ -143,14 +144,16 @@ void CTimeManager::ToolBoxInfoRefresh() {
   CGameDataManager* data = CGameDataManager::Instance();
   if (!data) return;
   data->SaveToolBoxCount(0);
-  remainToolBoxCount = PlayerPrefs::GetInt("gdToolBoxCount");
+  remainToolBoxCount = PlayerPrefs::GetInt(keys::kToolBoxCount);
   if (Text* t = _toolBoxCountText.get())
     t->SetText("Today " + std::to_string(remainToolBoxCount) + " / " + std::to_string(data->_maxToolBoxCount));
   noticeToolBox = remainToolBoxOpenTime == 0 && remainToolBoxCount > 0 && RewardAdLoaded();
   ShowToolBoxButton(noticeToolBox);
 }
 
-void CTimeManager::LoadToolBoxOpenRestTime() { remainToolBoxOpenTime = PlayerPrefs::GetInt("gdToolBoxOpenRestTime"); }
+void CTimeManager::LoadToolBoxOpenRestTime() {
+  remainToolBoxOpenTime = PlayerPrefs::GetInt(keys::kToolBoxOpenRestTime);
+}
 
 void CTimeManager::ToolBoxOpenRestTimeShow(int remainTime) {
   if (Text* t = _toolBoxOpenTimeText.get()) t->SetText(FormatMinutesSeconds(remainTime));

@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
 
 namespace grumo {
 
@@ -14,7 +15,7 @@ void CTripMapMarkers::Reflect(TypeBuilder<CTripMapMarkers>& t) {
 void CTripMapMarkers::Start() { TripMapMarkersRefresh(); }
 
 void CTripMapMarkers::TripMapMarkersRefresh() {
-  int open = PlayerPrefs::GetInt("gdOpenChapters");
+  int open = PlayerPrefs::GetInt(keys::kOpenChapters);
   for (size_t i = 0; i < _markers.size(); ++i)
     if (SpriteRenderer* r = _markers[i].get())
       r->SetSprite(static_cast<int>(i) < open ? "Lobby/Marker_" + std::to_string(i + 1)

@@ -4,6 +4,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
+#include "game/data/Tags.h"
 
 namespace grumo {
 
@@ -27,7 +28,7 @@ float CTripUIMove::ScaleAt(float y, float startY, float endY) {
 }
 
 void CTripUIMove::Start() {
-  GameObject* marker = gameObject()->engine().FindWithTag("TripPrefabDesPos");
+  GameObject* marker = gameObject()->engine().FindWithTag(tags::kTripPrefabDesPos);
   desPos = Handle<GameObject>(marker);
   Vec2 here = transform()->position();
   if (marker) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "game/data/Tags.h"
 
 namespace grumo {
 
@@ -12,7 +13,7 @@ void CTripUIMoveEnd::OnTriggerEnter2D(Collider2D& other) { Arrive(other.gameObje
 void CTripUIMoveEnd::OnCollisionEnter2D(const Collision2D& c) { Arrive(c.gameObject); }
 
 void CTripUIMoveEnd::Arrive(GameObject* other) {
-  if (!other || !other->CompareTag("TripPrefab")) return;
+  if (!other || !other->CompareTag(tags::kTripPrefab)) return;
   Destroy(other);
   gameObject()->SetActive(false);
   gameObject()->engine().LoadScene("Play");

@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
 
 namespace grumo {
 
@@ -75,7 +76,7 @@ void CGameSoundManager::Reflect(TypeBuilder<CGameSoundManager>& t) {
 
 void CGameSoundManager::Awake() {
   _instance = Ref<CGameSoundManager>(this);
-  soundOnOff = PlayerPrefs::GetInt("gdSound");
+  soundOnOff = PlayerPrefs::GetInt(keys::kSound);
 }
 
 void CGameSoundManager::OnDestroy() {

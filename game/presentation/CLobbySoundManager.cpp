@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/data/SaveKeys.h"
 
 namespace grumo {
 
@@ -17,7 +18,7 @@ void CLobbySoundManager::Reflect(TypeBuilder<CLobbySoundManager>& t) {
       .op("EndBgmStop", &CLobbySoundManager::EndBgmStop);
 }
 
-void CLobbySoundManager::Awake() { bgmOnOff = PlayerPrefs::GetInt("gdBgm"); }
+void CLobbySoundManager::Awake() { bgmOnOff = PlayerPrefs::GetInt(keys::kBgm); }
 
 // The lobby track runs from scene start whatever the switch; the switch only
 // mutes it, so turning music on later resumes it mid-track.

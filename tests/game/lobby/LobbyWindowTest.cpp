@@ -8,9 +8,9 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/lobby/CEscapeKey.h"
 #include "game/lobby/CLobbyWindow.h"
 #include "game/lobby/CMenuSelectManager.h"
-#include "game/presentation/CEscapeKey.h"
 #include "tests/game/lobby/LobbyTestSupport.h"
 
 namespace grumo::test {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CEscapeKey.h"
+#include "game/lobby/CEscapeKey.h"
 #include "tests/game/lobby/LobbyTestSupport.h"
 
 namespace grumo::test {

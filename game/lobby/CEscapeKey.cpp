@@ -1,4 +1,4 @@
-#include "game/presentation/CEscapeKey.h"
+#include "game/lobby/CEscapeKey.h"
 
 #include "engine/platform/Input.h"
 #include "engine/platform/SystemInfo.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/CEndingCaution.h"
+#include "game/lobby/CEndingCaution.h"
 
 #include "engine/content/RefTraits.h"
 #include "game/presentation/Language.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/CWindowOpen.h"
+#include "game/lobby/CWindowOpen.h"
 
 #include "game/lobby/CMenuSelectManager.h"
 

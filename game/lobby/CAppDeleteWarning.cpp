@@ -1,4 +1,4 @@
-#include "game/presentation/CAppDeleteWarning.h"
+#include "game/lobby/CAppDeleteWarning.h"
 
 #include "engine/content/RefTraits.h"
 #include "game/presentation/NoticeText.h"

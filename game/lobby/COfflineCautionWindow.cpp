@@ -1,4 +1,4 @@
-#include "game/presentation/COfflineCautionWindow.h"
+#include "game/lobby/COfflineCautionWindow.h"
 
 #include "engine/content/RefTraits.h"
 #include "game/presentation/Language.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/CAppQuitWindow.h"
+#include "game/lobby/CAppQuitWindow.h"
 
 #include "engine/content/RefTraits.h"
 #include "game/presentation/Language.h"

@@ -1,4 +1,4 @@
-#include "game/presentation/CCredit.h"
+#include "game/lobby/CCredit.h"
 
 namespace grumo {
 

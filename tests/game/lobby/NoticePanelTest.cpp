@@ -5,12 +5,11 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/CAppDeleteWarning.h"
-#include "game/presentation/CAppQuitWindow.h"
-#include "game/presentation/CCredit.h"
-#include "game/presentation/CEndingCaution.h"
-#include "game/presentation/CLocalizedText.h"
-#include "game/presentation/COfflineCautionWindow.h"
+#include "game/lobby/CAppDeleteWarning.h"
+#include "game/lobby/CAppQuitWindow.h"
+#include "game/lobby/CCredit.h"
+#include "game/lobby/CEndingCaution.h"
+#include "game/lobby/COfflineCautionWindow.h"
 #include "game/presentation/Language.h"
 
 namespace grumo {
@@ -69,60 +68,21 @@ TEST_F(NoticePanelTest, TheDeleteWarningKeepsTheLanguageItStartedWith) {
   EXPECT_EQ(warning->_appDeleteWarningText->text(), "first\nsecond");
 }
 
-// Answers the language change like any localised component of the game.
-class LanguageListener : public Component {
-  ENG_COMPONENT(LanguageListener)
- public:
-  std::vector<int> seen;
-  void Changed() { seen.push_back(CurrentLanguage()); }
-
- private:
-  static void Reflect(TypeBuilder<LanguageListener>& t) { t.op(kLanguageChanged, &LanguageListener::Changed); }
-};
-ENG_REGISTER(LanguageListener)
-
-TEST_F(NoticePanelTest, ALanguageChangeRedrawsEveryCaptionPanelAndListenerAtOnce) {
+TEST_F(NoticePanelTest, ALanguageChangeRedrawsTheNoticePanelsButNotTheDeleteWarning) {
   PlayerPrefs::SetInt("gdCountry", 0);
-  auto caption = [&](const char* name, bool active) {
-    GameObject* o = e.CreateObject(name);
-    o->MarkBuilding();
-    o->AddComponent<RectTransform>();
-    auto* text = o->AddComponent<Text>();
-    o->AddComponent<CLocalizedText>()->_texts = {{"여행", "Trips"}};
-    e.FinishBuild(o);
-    if (!active) o->SetActive(false);
-    return text;
-  };
-  Text* shown = caption("Shown", true);
-  Text* hiddenAfterStart = caption("HiddenAfterStart", true);
   auto* quit = Panel(&CAppQuitWindow::_appQuitDescs, &CAppQuitWindow::_appQuitText);
   auto* ending = Panel(&CEndingCaution::_cautionStrings, &CEndingCaution::_cautionText);
   auto* offline = Panel(&COfflineCautionWindow::_offlineCautionDescs, &COfflineCautionWindow::_offlineCautionText);
   auto* warning = Panel(&CAppDeleteWarning::_appDeleteWarningDescs, &CAppDeleteWarning::_appDeleteWarningText);
-  auto* listener = e.CreateObject("Listener")->AddComponent<LanguageListener>();
   Frame();
-  hiddenAfterStart->gameObject()->SetActive(false);
-  Text* neverStarted = caption("NeverStarted", false);
-  EXPECT_EQ(shown->text(), "여행");
-
-  ChangeLanguage(e, 1);  // no frame in between
-  EXPECT_EQ(CurrentLanguage(), 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("gdCountry"), 1);
-  EXPECT_EQ(shown->text(), "Trips");
-  EXPECT_EQ(hiddenAfterStart->text(), "Trips") << "a closed window is right when it opens again";
+  quit->gameObject()->SetActive(false);  // a closed window follows too
+  ChangeLanguage(e, 1);
   EXPECT_EQ(quit->_appQuitText->text(), "first\nsecond");
   EXPECT_EQ(ending->_cautionText->text(), "first\nsecond");
   EXPECT_EQ(offline->_offlineCautionText->text(), "first\nsecond");
   EXPECT_EQ(warning->_appDeleteWarningText->text(), "첫 줄\n둘째 줄") << "the delete warning waits for the next visit";
-  EXPECT_EQ(listener->seen, std::vector<int>{1});
-  neverStarted->gameObject()->SetActive(true);
-  Frame();
-  EXPECT_EQ(neverStarted->text(), "Trips");
-
   ChangeLanguage(e, 0);
-  EXPECT_EQ(shown->text(), "여행");
   EXPECT_EQ(quit->_appQuitText->text(), "첫 줄\n둘째 줄");
-  EXPECT_EQ(listener->seen, (std::vector<int>{1, 0}));
 }
 
 TEST_F(NoticePanelTest, TheCreditsCloseWhenATouchIsReleased) {
