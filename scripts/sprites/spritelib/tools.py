@@ -363,9 +363,12 @@ def target_mark():
 
 
 def dot():
-    s = Svg(24, 24)
-    s.add(circle(12, 12, 9, fill=WHITE, stroke="#3d2438", stroke_width=1.5, stroke_opacity=0.35))
-    s.add(circle(9.5, 9.5, 3, fill="#eaf2ff"))
+    # A preview dot must read over pale sky, clouds and grass alike: a white
+    # bead in a full dark ring, with a soft shadow below it.
+    s = Svg(32, 32)
+    s.add(circle(17, 18.5, 11.5, fill="#3d2438", opacity=0.28))
+    s.add(circle(15, 15, 11, fill=WHITE, stroke="#3d2438", stroke_width=3))
+    s.add(circle(12, 11.5, 3.5, fill="#eaf2ff"))
     return s
 
 
