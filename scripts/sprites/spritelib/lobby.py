@@ -106,9 +106,11 @@ def marker(c=None):
 
 
 def island_map():
-    W, H = 720, 1280
-    s = Svg(W, H)
-    s.add(rect(0, 0, W, H, fill=s.lin(["#4fb8ff", "#2f8ee0"])))
+    # The island is laid out on 720 x 1280; the sea runs on past it on every
+    # side (MX, MY) so the shrunk map still fills the screen edge to edge.
+    W, H, MX, MY = 720, 1280, 40, 150
+    s = Svg(W + 2 * MX, H + 2 * MY, (-MX, -MY, W + 2 * MX, H + 2 * MY))
+    s.add(rect(-MX, -MY, W + 2 * MX, H + 2 * MY, fill=s.lin(["#4fb8ff", "#2f8ee0"])))
     r = Rand(3)
     for i in range(40):   # sea sparkles
         x, y = r.uniform(10, W - 10), r.uniform(10, H - 10)

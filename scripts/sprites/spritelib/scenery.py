@@ -41,7 +41,10 @@ def hills(W, base, amp, n, seed, phase=0.0):
         x = W * i / steps
         y = base - amp * (0.6 + 0.4 * math.sin(phase + i * n * 2 * math.pi / steps)) - r.uniform(0, amp * 0.25)
         pts.append((x, y))
-    return smooth_path(pts, closed=False) + f" L{W} 99999 L0 99999Z"
+    # The outline runs down and back outside the picture, so a backdrop seen
+    # edge to edge shows no stroke along its sides.
+    y0, y1 = pts[0][1], pts[-1][1]
+    return smooth_path(pts, closed=False) + f" L{W + 40} {y1:.1f} L{W + 40} 99999 L-40 99999 L-40 {y0:.1f}Z"
 
 
 def round_tree(x, y, sc, leaf="#4caf3a", seed=0):
