@@ -4,8 +4,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/content/RefTraits.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer2D.h"
+#include "game/data/Tags.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
 
@@ -71,7 +73,13 @@ void CInputShotTrigger::SendDropBulletPositionX() {
   if (CInputShot* s = _inputShot.get()) s->dropBulletPositionX = lastMousePositionX;
 }
 
-void CInputShotTrigger::OnPointerDown(const PointerEvent&) { PressAim(); }
+void CInputShotTrigger::OnPointerDown(const PointerEvent& e) {
+  // The material basket sits on the stage under the touch area; touching it
+  // is looking at it, not aiming.
+  for (Collider2D* c : Physics2D::OverlapPointAll(e.world))
+    if (c->gameObject()->CompareTag(tags::kDropItemCollector)) return;
+  PressAim();
+}
 
 void CInputShotTrigger::OnPointerUp(const PointerEvent&) { ReleaseAim(); }
 

@@ -1,6 +1,8 @@
 #include "game/world/CItemCollect.h"
 
 #include "game/data/Tags.h"
+#include "game/world/CCollectorView.h"
+#include "game/world/CMtrlIndex.h"
 
 namespace grumo {
 
@@ -13,7 +15,10 @@ void CItemCollect::Start() { _pickupMtrls.clear(); }
 void CItemCollect::OnTriggerEnter2D(Collider2D& other) {
   // Only swallows the item; it was counted when its Grumo died.
   GameObject* o = other.gameObject();
-  if (o->CompareTag(tags::kItem)) Destroy(o);
+  if (!o->CompareTag(tags::kItem)) return;
+  if (auto* view = gameObject()->GetComponent<CCollectorView>())
+    if (auto* mtrl = o->GetComponent<CMtrlIndex>()) view->Arrive(mtrl->_mtrlIndex);
+  Destroy(o);
 }
 
 }  // namespace grumo

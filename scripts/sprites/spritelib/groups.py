@@ -120,6 +120,9 @@ def stage_group(w):
     w.save("Stage/Effect_Shrink", st.effect_arrows(False))
     w.save("Stage/Effect_Grow", st.effect_arrows(True))
     w.save("Stage/LaunchPad", st.launch_pad())
+    w.save("Stage/Basket_Back", st.basket_back())
+    w.save("Stage/Basket_Front", st.basket_front())
+    w.save("Stage/Badge", st.count_badge())
 
 
 ALL.append(("Stage", stage_group))

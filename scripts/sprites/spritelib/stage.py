@@ -307,3 +307,50 @@ def launch_pad():
         s.add(ellipse(80, 30, rr, rr * 0.2, fill=col, opacity=0.85))
     s.add(path("M16 26 Q12 8 22 4 Q24 18 30 24Z M144 26 Q148 8 138 4 Q136 18 130 24Z", fill="#7ed957", **stroke(2.2)))
     return s
+
+
+# ---------------------------------------------------------------- material basket (128 x 128)
+# The collector the won materials fly into. Drawn in two halves so the
+# materials it holds sit inside it: the back (handle, inner wall) behind
+# them, the woven front in front of them.
+
+WICKER = "#d9a05a"
+WICKER_DARK = "#a8692f"
+
+
+def basket_back():
+    s = Svg(128, 128)
+    # handle arching over the mouth
+    s.add(path("M22 62 C22 8 106 8 106 62", fill="none", stroke=OUTLINE, stroke_width=13, stroke_linecap="round"))
+    s.add(path("M22 62 C22 8 106 8 106 62", fill="none", stroke=WICKER, stroke_width=7, stroke_linecap="round"))
+    s.add(path("M30 50 C34 22 60 16 78 18", fill="none", stroke=WHITE, stroke_width=2.5, opacity=0.5,
+               stroke_linecap="round"))
+    # the dark inside of the mouth
+    s.add(ellipse(64, 64, 50, 15, fill=dark(WICKER_DARK, 0.35), **stroke(3.5)))
+    return s
+
+
+def basket_front():
+    s = Svg(128, 128)
+    body = "M12 64 Q64 86 116 64 L104 112 Q64 126 24 112 Z"
+    s.add(path(body, fill=s.vert(WICKER, 0.15, 0.3), **stroke(3.5)))
+    # weave: two rows of staggered strokes between the ribs
+    for row, y in enumerate((84, 100)):
+        for i in range(6):
+            x = 26 + i * 15 + (7 if row else 0)
+            s.add(path(f"M{x} {y - 6} q5 6 0 12", fill="none", stroke=WICKER_DARK, stroke_width=2.5,
+                       stroke_linecap="round", opacity=0.8))
+    for x0, x1 in ((40, 44), (64, 64), (88, 84)):
+        s.add(line(x0, 76, x1, 118, stroke=WICKER_DARK, stroke_width=2, opacity=0.7))
+    # the rim, over the front edge of the mouth
+    s.add(path("M12 64 Q64 86 116 64", fill="none", stroke=OUTLINE, stroke_width=12, stroke_linecap="round"))
+    s.add(path("M12 64 Q64 86 116 64", fill="none", stroke=light(WICKER, 0.15), stroke_width=7, stroke_linecap="round"))
+    s.add(path("M22 67 Q40 74 58 76", fill="none", stroke=WHITE, stroke_width=2.5, opacity=0.55, stroke_linecap="round"))
+    return s
+
+
+def count_badge():
+    s = Svg(64, 64)
+    s.add(circle(32, 32, 26, fill=s.vert(RED, 0.2, 0.2), **stroke(3.5)))
+    s.add(path("M16 24 Q22 12 36 10", fill="none", stroke=WHITE, stroke_width=3, opacity=0.55, stroke_linecap="round"))
+    return s
