@@ -28,6 +28,8 @@ struct OpInfo {
   size_t arity = 0;
   // Returns false when the arguments do not fit the operation.
   std::function<bool(Component&, std::span<const Value>, Value& result)> call;
+  // Whether the arguments fit, without running anything (content checks).
+  std::function<bool(std::span<const Value>)> accepts;
 };
 
 // An operation of the class itself, callable with no live instance (a
@@ -162,9 +164,12 @@ class TypeBuilder {
 
   template <class R, class... A>
   TypeBuilder& op(const std::string& name, R (T::*fn)(A...)) {
-    info_.ops.push_back(OpInfo{name, sizeof...(A), [fn](Component& c, std::span<const Value> args, Value& result) {
-                                 return Invoke(static_cast<T&>(c), fn, args, result, std::index_sequence_for<A...>{});
-                               }});
+    info_.ops.push_back(
+        OpInfo{name, sizeof...(A),
+               [fn](Component& c, std::span<const Value> args, Value& result) {
+                 return Invoke(static_cast<T&>(c), fn, args, result, std::index_sequence_for<A...>{});
+               },
+               [](std::span<const Value> args) { return Accepts<A...>(args, std::index_sequence_for<A...>{}); }});
     return *this;
   }
 
@@ -179,6 +184,12 @@ class TypeBuilder {
   }
 
  private:
+  template <class... A, size_t... I>
+  static bool Accepts(std::span<const Value> args, std::index_sequence<I...>) {
+    if (args.size() != sizeof...(A)) return false;
+    [[maybe_unused]] std::tuple<std::decay_t<A>...> conv;
+    return (ArgTraits<std::decay_t<A>>::From(args[I], std::get<I>(conv)) && ...);
+  }
   template <class R, class... A, size_t... I>
   static bool Invoke(T& self, R (T::*fn)(A...), std::span<const Value> args, Value& result, std::index_sequence<I...>) {
     if (args.size() != sizeof...(A)) return false;

@@ -48,18 +48,19 @@ bool ResolveArgs(Engine& engine, const std::vector<Value>& in, std::vector<Value
   return true;
 }
 
-}  // namespace
-
-bool RunBoundCall(Engine& engine, const BoundCall& call, const std::string& who) {
-  auto fail = [&](const std::string& why) {
-    Log::Info(who + ": cannot call " + call.call + " on '" + call.target + "': " + why);
-    return false;
-  };
-  Target t = Resolve(engine, call.target);
-  if (!t.error.empty()) return fail(t.error);
+// The component that answers the call and its resolved arguments, or why
+// there is none.
+struct Prepared {
+  Component* component = nullptr;
   std::vector<Value> args;
-  std::string err;
-  if (!ResolveArgs(engine, call.args, args, err)) return fail(err);
+  std::string error;
+};
+
+Prepared Prepare(Engine& engine, const BoundCall& call) {
+  Prepared p;
+  Target t = Resolve(engine, call.target);
+  if (!t.error.empty()) return p.error = t.error, p;
+  if (!ResolveArgs(engine, call.args, p.args, p.error)) return p;
   Component* c = t.component;
   if (!c) {
     for (auto& comp : t.object->components())
@@ -67,12 +68,35 @@ bool RunBoundCall(Engine& engine, const BoundCall& call, const std::string& who)
         c = comp.get();
         break;
       }
-    if (!c) return fail("no component there has that operation");
+    if (!c) return p.error = "no component there has that operation", p;
   } else if (!c->Type().FindOp(call.call)) {
-    return fail(c->Type().name + " has no such operation");
+    return p.error = c->Type().name + " has no such operation", p;
   }
-  if (!c->Invoke(call.call, args)) return fail("the arguments do not fit");
+  p.component = c;
+  return p;
+}
+
+}  // namespace
+
+bool RunBoundCall(Engine& engine, const BoundCall& call, const std::string& who) {
+  auto fail = [&](const std::string& why) {
+    Log::Info(who + ": cannot call " + call.call + " on '" + call.target + "': " + why);
+    return false;
+  };
+  Prepared p = Prepare(engine, call);
+  if (!p.error.empty()) return fail(p.error);
+  if (!p.component->Invoke(call.call, p.args)) return fail("the arguments do not fit");
   return true;
+}
+
+std::string CheckBoundCall(Engine& engine, const BoundCall& call) {
+  Prepared p = Prepare(engine, call);
+  if (!p.error.empty()) return p.error;
+  const OpInfo* op = p.component->Type().FindOp(call.call);
+  if (!op->accepts(p.args))
+    return "the arguments do not fit " + p.component->Type().name + "." + call.call + " (" + std::to_string(op->arity) +
+           " expected, " + std::to_string(p.args.size()) + " given)";
+  return "";
 }
 
 void RunBoundCalls(Engine& engine, const std::vector<BoundCall>& calls, const std::string& who) {

@@ -26,6 +26,9 @@ struct BoundCall {
 // operation or an argument cannot be found or the arguments do not fit.
 bool RunBoundCall(Engine& engine, const BoundCall& call, const std::string& who);
 void RunBoundCalls(Engine& engine, const std::vector<BoundCall>& calls, const std::string& who);
+// What RunBoundCall would find wrong, without running it: "" when the target,
+// the operation and every argument resolve and the arguments fit.
+std::string CheckBoundCall(Engine& engine, const BoundCall& call);
 
 Value ValueFromJson(const json& j, LoadContext& ctx);
 

@@ -106,6 +106,26 @@ TEST_F(ButtonTest, ArgumentsNameObjectsAndBadCallsAreLogged) {
   EXPECT_TRUE(Logged("cannot call Fly on 'Managers/Counter': no component there has that operation"));
 }
 
+TEST_F(ButtonTest, CheckingACallFindsWhatRunningItWouldWithoutRunningIt) {
+  struct Case {
+    BoundCall call;
+    std::string problem;  // "" when the call fits
+  };
+  const Case cases[] = {
+      {{"Managers/Counter", "Add", {Value(1)}}, ""},
+      {{"Managers/Counter:CallTarget", "Name", {Value("@Canvas/Go")}}, ""},
+      {{"Nobody", "Add", {Value(1)}}, "no object 'Nobody'"},
+      {{"Managers/Counter", "Fly", {}}, "no component there has that operation"},
+      {{"Managers/Counter:Button", "Add", {Value(1)}}, "object 'Managers/Counter' has no Button"},
+      {{"Managers/Counter", "Add", {}}, "the arguments do not fit CallTarget.Add (1 expected, 0 given)"},
+      {{"Managers/Counter", "Add", {Value("three")}}, "the arguments do not fit CallTarget.Add (1 expected, 1 given)"},
+      {{"Managers/Counter", "Name", {Value("@Canvas/Gone")}}, "argument @Canvas/Gone: no object 'Canvas/Gone'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckBoundCall(e, c.call), c.problem) << c.call.target << " " << c.call.call;
+  EXPECT_EQ(target->total, 0);
+  EXPECT_EQ(target->lastName, "");
+}
+
 TEST_F(ButtonTest, ClickOperationReachesContentAndAutomation) {
   Value result;
   ASSERT_TRUE(button->Invoke("Click", {}, &result));
