@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
@@ -59,10 +59,14 @@ struct Break {
 
 const Break kBreaks[] = {
     {"ButtonOperationGone",
-     [](const fs::path& a) { Edit(a / "scenes/Lobby.json", [](json& j) { (*FirstWhere(j, IsCall))["call"] = "NoSuchOperation"; }); },
+     [](const fs::path& a) {
+       Edit(a / "scenes/Lobby.json", [](json& j) { (*FirstWhere(j, IsCall))["call"] = "NoSuchOperation"; });
+     },
      {"scenes/Lobby.json/objects/", "NoSuchOperation on '", "no component there has that operation"}},
     {"ButtonTargetGone",
-     [](const fs::path& a) { Edit(a / "scenes/Play.json", [](json& j) { (*FirstWhere(j, IsCall))["target"] = "NoSuchObject"; }); },
+     [](const fs::path& a) {
+       Edit(a / "scenes/Play.json", [](json& j) { (*FirstWhere(j, IsCall))["target"] = "NoSuchObject"; });
+     },
      {"scenes/Play.json/objects/", "no object 'NoSuchObject'"}},
     {"ButtonArgumentTooMany",
      [](const fs::path& a) {
@@ -75,11 +79,13 @@ const Break kBreaks[] = {
     {"ToolPictureMissing",
      [](const fs::path& a) {
        Edit(a / "templates/Tool/Stone.json", [](json& j) {
-         (*FirstWhere(j, [](const json& c) { return c.is_object() && c.contains("sprite"); }))["sprite"] = "Tool/NoSuchPicture";
+         (*FirstWhere(j, [](const json& c) { return c.is_object() && c.contains("sprite"); }))["sprite"] =
+             "Tool/NoSuchPicture";
        });
      },
      {"templates/Tool/Stone.json: /", "missing sprite 'Tool/NoSuchPicture'"}},
-    {"StageSoundMissing", [](const fs::path& a) { fs::remove(a / "sounds/stoneHit.json"); },
+    {"StageSoundMissing",
+     [](const fs::path& a) { fs::remove(a / "sounds/stoneHit.json"); },
      {"scenes/Play.json", "missing sound 'stoneHit'"}},
     {"ToolWithoutDestroyEffect",
      [](const fs::path& a) {
@@ -99,12 +105,14 @@ const Break kBreaks[] = {
     {"AnimationEventUnanswered",
      [](const fs::path& a) {
        Edit(a / "animators/Window/Popup.json", [](json& j) {
-         (*FirstWhere(j, [](const json& c) { return c.is_object() && c.contains("call") && c.contains("time"); }))["call"] =
-             "TurnEnd";
+         (*FirstWhere(j, [](const json& c) {
+           return c.is_object() && c.contains("call") && c.contains("time");
+         }))["call"] = "TurnEnd";
        });
      },
      {"scenes/Lobby.json: ", "the event TurnEnd of clip 'close'"}},
-    {"NumberedPictureMissing", [](const fs::path& a) { fs::remove(a / "sprites/Tool/UI_Tool_0.svg"); },
+    {"NumberedPictureMissing",
+     [](const fs::path& a) { fs::remove(a / "sprites/Tool/UI_Tool_0.svg"); },
      {"sprites/Tool/UI_Tool_0.svg: missing"}},
 };
 

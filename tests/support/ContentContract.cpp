@@ -205,8 +205,8 @@ class Checker {
           for (auto& c : o->components())
             if (const OpInfo* op = c->Type().FindOp(ev.op); op && op->accepts(ev.args)) answered = true;
           if (!answered)
-            problems_.push_back(file + ": " + o->Path() + ": the event " + ev.op + " of clip '" + clip.name +
-                                "' in " + ctl->file + " has no component to answer it with those arguments");
+            problems_.push_back(file + ": " + o->Path() + ": the event " + ev.op + " of clip '" + clip.name + "' in " +
+                                ctl->file + " has no component to answer it with those arguments");
         }
     }
   }
@@ -229,10 +229,8 @@ class Checker {
     };
     const Family families[] = {
         {"Tool/UI_Tool_", 0, counts.toolCount},  // reward pictures: 0 spanner, tools, 16 heart
-        {"Tool/UI_ToolDesc_", 1, counts.toolCount},
-        {"Cook/Cook_", 1, counts.cookCount},
-        {"CookMtrl/Mtrl_", 1, counts.cookMtrlCount},
-        {"Lobby/Marker_", 1, counts.chapterCount},
+        {"Tool/UI_ToolDesc_", 1, counts.toolCount},  {"Cook/Cook_", 1, counts.cookCount},
+        {"CookMtrl/Mtrl_", 1, counts.cookMtrlCount}, {"Lobby/Marker_", 1, counts.chapterCount},
     };
     for (const Family& f : families)
       for (int n = f.first; n <= f.last; ++n)
