@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/GraphicsProbe.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -66,9 +67,21 @@ bool RenderSystem::OpenWindow(const WindowOptions& o) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kReferenceWidth / 4, kReferenceHeight / 4);
-  windowRenderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (!windowRenderer_) windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  std::string why;
+  switch (GraphicsProbe::FromEnvironment()) {
+    case GraphicsProbe::Choice::Software: why = "GRUMO_RENDERER=software"; break;
+    case GraphicsProbe::Choice::Accelerated: break;
+    case GraphicsProbe::Choice::Auto: why = GraphicsProbe::SoftwareGlReason(window_).value_or(""); break;
+  }
+  if (why.empty())
+    windowRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!windowRenderer_) {
+    // Without this SDL opens an OpenGL context just to present the software
+    // frames, which costs as much memory as the accelerated renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    windowRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!windowRenderer_) {
     Log::Info(std::string("Window: no renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window_);
@@ -81,7 +94,9 @@ bool RenderSystem::OpenWindow(const WindowOptions& o) {
   windowAccelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   windowCache_ = std::make_unique<TextureCache>(windowRenderer_, !windowAccelerated_);
   Log::Info(std::string("Window: ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " + info.name +
-            (windowAccelerated_ ? " (accelerated)" : " (software)"));
+            (windowAccelerated_ ? " (accelerated)"
+             : why.empty()      ? " (software)"
+                                : " (software: " + why + ")"));
   return true;
 }
 
