@@ -68,8 +68,7 @@ Choice FromEnvironment() {
 std::optional<std::string> SoftwareGlReason(SDL_Window* window) {
   if (Truthy(Env("LIBGL_ALWAYS_SOFTWARE"))) return "LIBGL_ALWAYS_SOFTWARE is set";
   std::string gallium = Env("GALLIUM_DRIVER");
-  if (gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swr")
-    return "GALLIUM_DRIVER is " + gallium;
+  if (gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swr") return "GALLIUM_DRIVER is " + gallium;
 #if defined(__linux__)
   if (!HasGpuDevice()) return "no GPU device in /dev/dri";
 #if defined(SDL_VIDEO_DRIVER_X11)

@@ -122,10 +122,48 @@ void Painter::Sprite(const std::string& path, const Quad& q, Color tint) {
   float reach = 0.5f * std::sqrt(static_cast<float>(w) * w + static_cast<float>(h) * h);
   RectF vp = view_.Viewport();
   if (c.x + reach < vp.x || c.y + reach < vp.y || c.x - reach > vp.xMax() || c.y - reach > vp.yMax()) return;
+  const bool flipX = q.flipX != (q.size.x < 0), flipY = q.flipY != (q.size.y < 0);
+  // Larger than the screen: only the part in view is ever rasterised.
+  if ((w > vp.w + 0.5f || h > vp.h + 0.5f) && std::fabs(NormalizeAngle(q.rotation)) < 0.01f && !flipX && !flipY) {
+    SpriteTiled(*src, c, w, h, tint);
+    return;
+  }
   const TextureCache::Entry* e = cache_.Sprite(*src, w, h);
   if (!e) return;
   std::string key = cache_.lastKey;
-  Blit(*e, key, c, w, h, q.rotation, q.flipX != (q.size.x < 0), q.flipY != (q.size.y < 0), tint);
+  Blit(*e, key, c, w, h, q.rotation, flipX, flipY, tint);
+}
+
+void Painter::SpriteTiled(const SpriteLibrary::Source& src, Vec2 c, int w, int h, Color tint) {
+  SDL_Color t = ToSdl(tint);
+  if (t.a == 0) return;
+  // Placed as a whole upright blit would be, so the tiles' pixels land where
+  // the whole raster's would.
+  const int left = static_cast<int>(std::lround(c.x - w * 0.5f));
+  const int top = static_cast<int>(std::lround(c.y - h * 0.5f));
+  const auto [rw, rh] = cache_.TiledSize(src, w, h);
+  RectF seen = clips_.empty() ? view_.Viewport() : clips_.back();
+  const int kTile = TextureCache::kTile;
+  // Edge of tile i on screen; scaled when the raster is a size step away.
+  auto edgeX = [&](int i) { return left + static_cast<int>(std::lround(double(std::min(i * kTile, rw)) * w / rw)); };
+  auto edgeY = [&](int j) { return top + static_cast<int>(std::lround(double(std::min(j * kTile, rh)) * h / rh)); };
+  const int cols = (rw + kTile - 1) / kTile, rows = (rh + kTile - 1) / kTile;
+  for (int j = 0; j < rows; ++j) {
+    const int y0 = edgeY(j), y1 = edgeY(j + 1);
+    if (y1 <= seen.y || y0 >= seen.yMax()) continue;
+    for (int i = 0; i < cols; ++i) {
+      const int x0 = edgeX(i), x1 = edgeX(i + 1);
+      if (x1 <= seen.x || x0 >= seen.xMax()) continue;
+      const TextureCache::Entry* e = cache_.SpriteTile(src, rw, rh, i, j);
+      if (!e) continue;
+      SDL_SetTextureColorMod(e->tex, t.r, t.g, t.b);
+      SDL_SetTextureAlphaMod(e->tex, t.a);
+      SDL_SetTextureBlendMode(e->tex, e->opaque && t.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+      SDL_RenderCopy(r(), e->tex, nullptr, &dst);
+      ++draws_;
+    }
+  }
 }
 
 void Painter::Solid(const Quad& q, Color color) {

@@ -59,6 +59,7 @@ class Painter {
  private:
   void Blit(const TextureCache::Entry& e, const std::string& key, Vec2 center, int w, int h, float rotation, bool flipX,
             bool flipY, Color tint, const SDL_Rect* src = nullptr);
+  void SpriteTiled(const SpriteLibrary::Source& src, Vec2 center, int w, int h, Color tint);
   void ApplyClip();
   SDL_Renderer* r() const { return cache_.renderer(); }
 

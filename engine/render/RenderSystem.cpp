@@ -354,6 +354,12 @@ bool RenderSystem::Screenshot(const std::string& file, std::string* error) {
   return true;
 }
 
+void RenderSystem::BeforeSceneChange() {
+  // Textures of the scene that goes would otherwise linger for seconds.
+  if (windowCache_) windowCache_->DropUnusedAfterNextFrame();
+  if (offCache_) offCache_->DropUnusedAfterNextFrame();
+}
+
 void RenderSystem::Render() {
   if (window_ && !minimised_) {
     DrawWindow();

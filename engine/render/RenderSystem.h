@@ -91,6 +91,7 @@ class RenderSystem : public Subsystem {
 
   void Input() override;
   void Render() override;
+  void BeforeSceneChange() override;
 
  private:
   void HandleEvent(const SDL_Event& e);

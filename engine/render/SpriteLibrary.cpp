@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -147,24 +148,67 @@ std::optional<Vec2> SpriteLibrary::NaturalSize(const std::string& spritePath) {
   return s->naturalSize;
 }
 
-SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h) {
+namespace {
+
+// The part `region` of a raster, as a new surface; frees `whole`.
+SDL_Surface* Crop(SDL_Surface* whole, const SDL_Rect& region) {
+  if (!whole) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) {
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_Rect src = region;
+    SDL_BlitSurface(whole, &src, out, nullptr);
+  }
+  SDL_FreeSurface(whole);
+  return out;
+}
+
+std::string Number(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+}  // namespace
+
+SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h, const SDL_Rect* region) {
   if (w <= 0 || h <= 0) return nullptr;
+  SDL_Rect part{0, 0, w, h};
+  if (region) {
+    SDL_Rect whole{0, 0, w, h};
+    if (!SDL_IntersectRect(region, &whole, &part)) return nullptr;
+  }
+  const bool cropped = part.x != 0 || part.y != 0 || part.w != w || part.h != h;
   SDL_Surface* out = nullptr;
   if (s.svg) {
     // Rewrite the root tag so the raster is exactly w x h: the viewBox is
     // stretched over it, which is how a sprite drawn into a rect should look.
-    std::string text = "<svg" + s.svgTagAttributes + " width=\"" + std::to_string(w) + "\" height=\"" +
-                       std::to_string(h) + "\" viewBox=\"" + s.svgViewBox + "\" preserveAspectRatio=\"none\">" +
-                       s.svgBody;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
+    // A part is the matching slice of the viewBox at the same scale, so its
+    // pixels are those of the whole raster.
+    std::string viewBox = s.svgViewBox;
+    if (cropped) {
+      std::string vb = s.svgViewBox;
+      for (char& c : vb)
+        if (c == ',') c = ' ';
+      std::istringstream in(vb);
+      double x = 0, y = 0, vw = 0, vh = 0;
+      in >> x >> y >> vw >> vh;
+      const double kx = vw / w, ky = vh / h;
+      viewBox = Number(x + part.x * kx) + " " + Number(y + part.y * ky) + " " + Number(part.w * kx) + " " +
+                Number(part.h * ky);
+    }
+    const int rw = part.w, rh = part.h;
+    std::string text = "<svg" + s.svgTagAttributes + " width=\"" + std::to_string(rw) + "\" height=\"" +
+                       std::to_string(rh) + "\" viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\">" + s.svgBody;
+    SDL_RWops* rwops = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rwops, rw, rh);
+    SDL_RWclose(rwops);
     if (!raw) {
       Log::Info("Sprite '" + s.path + "': " + s.file.string() + " cannot be rasterised: " + IMG_GetError());
       return nullptr;
     }
-    if (raw->w == w && raw->h == h && raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
-    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (raw->w == rw && raw->h == rh && raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+    out = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (!out || !conv) {
@@ -186,7 +230,7 @@ SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h) {
   } else {
     SDL_SoftStretchLinear(s.png, nullptr, out, nullptr);
   }
-  return out;
+  return cropped ? Crop(out, part) : out;
 }
 
 }  // namespace eng

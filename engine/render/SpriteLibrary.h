@@ -33,8 +33,10 @@ class SpriteLibrary {
   const Source* Find(const std::string& spritePath);
   std::optional<Vec2> NaturalSize(const std::string& spritePath);
   // A new ARGB8888 surface of exactly w x h pixels, stretched to fill; the
-  // caller frees it. Null (logged) when rasterisation fails.
-  SDL_Surface* Rasterise(const Source& s, int w, int h);
+  // caller frees it. Null (logged) when rasterisation fails. With a region,
+  // only that part of the w x h raster (region->w x region->h pixels, the
+  // same pixels the whole raster has there).
+  SDL_Surface* Rasterise(const Source& s, int w, int h, const SDL_Rect* region = nullptr);
   // Forgets every file (tests that switch asset folders).
   void Clear();
 

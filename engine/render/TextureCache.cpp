@@ -55,6 +55,8 @@ const TextureCache::Entry* TextureCache::Store(std::string key, SDL_Surface* sur
     e.tex = SDL_CreateTextureFromSurface(renderer_, surface);
     e.w = surface->w;
     e.h = surface->h;
+    builtPixels_ += static_cast<long long>(e.w) * e.h;
+    largestBuild_ = std::max(largestBuild_, e.w * e.h);
     SDL_FreeSurface(surface);
     if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
   }
@@ -71,16 +73,49 @@ const TextureCache::Entry* TextureCache::Sprite(const SpriteLibrary::Source& src
   char key[48];
   std::snprintf(key, sizeof key, "S%d:%dx%d", src.id, w, h);
   if (auto it = entries_.find(key); it != entries_.end()) return Lookup(key);
-  Recent& r = lastMiss_[src.id];
-  bool animating = frame_ - r.frame <= kResizeWindow && (r.w != w || r.h != h);
-  r = {frame_, w, h};
-  if (animating) {
+  if (Animating(src.id, w, h)) {
     int bw = SizeStep(w), bh = SizeStep(h);
     std::snprintf(key, sizeof key, "S%d:%dx%d", src.id, bw, bh);
     if (auto it = entries_.find(key); it != entries_.end()) return Lookup(key);
     return Store(key, SpriteLibrary::Instance().Rasterise(src, bw, bh));
   }
   return Store(key, SpriteLibrary::Instance().Rasterise(src, w, h));
+}
+
+bool TextureCache::Animating(int srcId, int w, int h) {
+  Recent& r = lastMiss_[srcId];
+  bool animating = frame_ - r.frame <= kResizeWindow && (r.w != w || r.h != h);
+  r = {frame_, w, h};
+  return animating;
+}
+
+std::pair<int, int> TextureCache::TiledSize(const SpriteLibrary::Source& src, int w, int h) {
+  char key[48];
+  std::snprintf(key, sizeof key, "Z%d:%dx%d", src.id, w, h);
+  if (auto it = tiledSizes_.find(key); it != tiledSizes_.end()) {
+    it->second = frame_;
+    return {w, h};
+  }
+  if (Animating(src.id, w, h)) {
+    int bw = SizeStep(w), bh = SizeStep(h);
+    std::snprintf(key, sizeof key, "Z%d:%dx%d", src.id, bw, bh);
+    tiledSizes_[key] = frame_;
+    return {bw, bh};
+  }
+  tiledSizes_[key] = frame_;
+  return {w, h};
+}
+
+const TextureCache::Entry* TextureCache::SpriteTile(const SpriteLibrary::Source& src, int rasterW, int rasterH, int col,
+                                                    int row) {
+  char key[64];
+  std::snprintf(key, sizeof key, "S%d:%dx%d#%d,%d", src.id, rasterW, rasterH, col, row);
+  if (entries_.count(key)) return Lookup(key);
+  SDL_Rect region{col * kTile, row * kTile, kTile, kTile};
+  region.w = std::min(kTile, rasterW - region.x);
+  region.h = std::min(kTile, rasterH - region.y);
+  if (region.w <= 0 || region.h <= 0) return nullptr;
+  return Store(key, SpriteLibrary::Instance().Rasterise(src, rasterW, rasterH, &region));
 }
 
 const TextureCache::Entry* TextureCache::Made(const std::string& key, const std::function<SDL_Surface*()>& make) {
@@ -155,10 +190,18 @@ void TextureCache::Evict(long long olderThan) {
 }
 
 void TextureCache::EndFrame() {
+  if (dropPending_) {
+    Evict(frame_);  // what this frame drew has lastUsed == frame_
+    lastMiss_.clear();
+    lastTurn_.clear();
+    tiledSizes_.clear();
+    dropPending_ = false;
+  }
   ++frame_;
   if (frame_ % 60 == 0) {
     Evict(frame_ - kKeepFrames);
     std::erase_if(lastTurn_, [&](const auto& kv) { return kv.second.frame < frame_ - kKeepFrames; });
+    std::erase_if(tiledSizes_, [&](const auto& kv) { return kv.second < frame_ - kKeepFrames; });
   }
   if (entries_.size() > kMaxEntries) {
     std::vector<long long> ages;

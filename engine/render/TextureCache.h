@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/SpriteLibrary.h"
 
@@ -34,6 +35,15 @@ class TextureCache {
   // sprite whose size keeps changing (a scale animation) is served from
   // coarser size steps and drawn scaled, so it is not rasterised every frame.
   const Entry* Sprite(const SpriteLibrary::Source& src, int w, int h);
+
+  // A sprite drawn larger than the screen is drawn in square tiles of its
+  // raster, each rasterised only once it comes into view. TiledSize is the
+  // raster size a w x h draw is served from (w x h, or a coarser step while
+  // the size keeps changing, as for Sprite); SpriteTile is tile (col, row) of
+  // that raster, kTile pixels square or less at the right and bottom edges.
+  static constexpr int kTile = 256;
+  std::pair<int, int> TiledSize(const SpriteLibrary::Source& src, int w, int h);
+  const Entry* SpriteTile(const SpriteLibrary::Source& src, int rasterW, int rasterH, int col, int row);
   // A texture made once per key by `make` (text blocks).
   const Entry* Made(const std::string& key, const std::function<SDL_Surface*()>& make);
   // An opaque-colour block of exactly w x h (blending it is far faster than a
@@ -45,10 +55,16 @@ class TextureCache {
   const Entry* Rotated(const std::string& srcKey, const Entry& src, float angle, SDL_RendererFlip flip);
 
   void EndFrame();
+  // The scene changed: once the next frame is drawn, everything it did not
+  // use is released.
+  void DropUnusedAfterNextFrame() { dropPending_ = true; }
   long long frame() const { return frame_; }
   size_t size() const { return entries_.size(); }
   // Number of rasterisations and text renders so far (benchmarks, tests).
   long long builds() const { return builds_; }
+  // Pixels rasterised or rendered so far, and the largest single raster.
+  long long builtPixels() const { return builtPixels_; }
+  int largestBuild() const { return largestBuild_; }
   static int SizeStep(int px);
 
   std::string lastKey;  // key of the entry returned last (for Rotated)
@@ -66,6 +82,8 @@ class TextureCache {
     int w = 0, h = 0;
   };
   std::unordered_map<int, Recent> lastMiss_;  // per sprite source
+  bool Animating(int srcId, int w, int h);
+  std::unordered_map<std::string, long long> tiledSizes_;  // raster sizes drawn in tiles, by last use
   struct RecentAngle {
     long long frame = -100;
     int angle = 0;
@@ -73,6 +91,9 @@ class TextureCache {
   std::unordered_map<std::string, RecentAngle> lastTurn_;  // per source texture
   long long frame_ = 0;
   long long builds_ = 0;
+  long long builtPixels_ = 0;
+  int largestBuild_ = 0;
+  bool dropPending_ = false;
 };
 
 }  // namespace eng

@@ -147,3 +147,48 @@ TEST_F(TextureCacheTest, UnusedEntriesAreDropped) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(SpriteRegionTest, APartOfARasterHasTheWholeRastersPixelsThere) {
+  test::FixtureAssets assets;
+  SpriteLibrary& lib = SpriteLibrary::Instance();
+  struct Case {
+    const char* sprite;
+    int w, h;
+    SDL_Rect part;
+  } cases[] = {
+      {"Test/Background", 1440, 2560, {256, 512, 256, 256}},
+      {"Test/Background", 1440, 2560, {1280, 2304, 160, 256}},  // the bottom-right corner tile
+      {"Test/Background", 1003, 1777, {512, 768, 256, 256}},    // a scale that is no round number
+      {"Test/Grumo", 700, 700, {0, 256, 256, 256}},
+  };
+  // The rasteriser starts edges that come in from above a part afresh, so an
+  // anti-aliased edge pixel may come out a level or two apart; nothing more.
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.sprite) + " " + std::to_string(k.w) + "x" + std::to_string(k.h));
+    const SpriteLibrary::Source* src = lib.Find(k.sprite);
+    ASSERT_NE(src, nullptr);
+    SDL_Surface* whole = lib.Rasterise(*src, k.w, k.h);
+    SDL_Surface* part = lib.Rasterise(*src, k.w, k.h, &k.part);
+    ASSERT_TRUE(whole && part);
+    ASSERT_EQ(part->w, k.part.w);
+    ASSERT_EQ(part->h, k.part.h);
+    int differ = 0, worst = 0;
+    for (int y = 0; y < part->h; ++y)
+      for (int x = 0; x < part->w; ++x) {
+        test::Rgba a = PixelAt(whole, k.part.x + x, k.part.y + y), b = PixelAt(part, x, y);
+        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        differ += d > 0;
+        worst = std::max(worst, d);
+      }
+    EXPECT_LE(worst, 8);
+    EXPECT_LE(differ, k.part.w * k.part.h / 200);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(part);
+  }
+}
+
+}  // namespace
+}  // namespace eng
