@@ -79,6 +79,14 @@ std::shared_ptr<const Template> Template::Load(const std::string& assetPath) {
   }
 }
 
+std::shared_ptr<const Template> Template::LoadFileOrThrow(const std::string& file) {
+  json root = ReadJsonFile(file, std::filesystem::path(file));
+  if (!root.is_object()) throw ContentError(file, "", "expected an object at the top");
+  auto t = std::make_shared<const Template>(file, std::move(root));
+  Validate(*t);
+  return t;
+}
+
 void Template::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<const Template> Resources::Load(const std::string& resourcePath) {

@@ -22,6 +22,10 @@ class Template {
   static std::shared_ptr<const Template> LoadOrThrow(const std::string& assetPath);
   // Logs the problem and returns null when the file cannot be used.
   static std::shared_ptr<const Template> Load(const std::string& assetPath);
+  // A JSON file anywhere (a designer's stage under test), validated like an
+  // asset and read afresh at every call; its references are still asset
+  // paths. Errors name the file as given. Throws ContentError.
+  static std::shared_ptr<const Template> LoadFileOrThrow(const std::string& file);
   static void ClearCache();
 
  private:

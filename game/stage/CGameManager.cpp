@@ -95,6 +95,7 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
 
 void CGameManager::Awake() {
   _instance = Ref<CGameManager>(this);
+  TakeNextTestPlay();
   if (_testMode) {
     if (_testModeStage.tpl) Instantiate(_testModeStage.tpl.get());
     openTools = _testModeOpenTools;

@@ -110,11 +110,27 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   // Tool index of the loaded tool while one waits to be thrown, else 0.
   int LoadedToolIndex() const;
 
+  // The tool offered without cards: the first card's (the stone), or
+  // `_firstCardBullet` in a scene without a card manager.
+  TemplateRef FirstCardBullet() const;
+
   // The card manager's part of a turn: deal a hand, and remove every card on show.
   void CardSpawn();
   void AllCardDelete();
   // True when the scene has a card manager with spawn points for a hand.
   bool CardsAvailable() const;
+
+  // A test-mode play asked for from outside the scene's content (the
+  // automation's `play`): the next controller to wake plays it instead of
+  // its own settings, and a restart from it plays it again.
+  struct TestPlay {
+    TemplateRef stage;
+    int openTools = 16;
+    int toolLevels = 1;
+    int throwCount = 10;
+  };
+  static void PlayNextInTestMode(Engine& engine, TestPlay play);
+  static void CancelNextTestPlay(Engine& engine);
 
   // Resource path of the stage a chapter plays next: its regular stage n =
   // cleared + 1 while cleared < stages, else RandomStage1..5 (r drawn 1..5).
@@ -126,8 +142,8 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   static void Reflect(TypeBuilder<CGameManager>& t);
   void ChooseStage();
   void ChickWalk();
-  TemplateRef FirstCardBullet() const;
   Routine FailRoutine();
+  void TakeNextTestPlay();
 };
 
 }  // namespace grumo

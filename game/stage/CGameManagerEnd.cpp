@@ -95,6 +95,10 @@ void CGameManager::RestartGame() {
       dm->HeartUse(1);
       dm->SaveGameDataDate();
     }
+  // A stage under test is played again, whatever the scene's own settings.
+  if (_testMode)
+    PlayNextInTestMode(gameObject()->engine(),
+                       {_testModeStage, _testModeOpenTools, _testModeToolLevels, _testModeThrowCount});
   gameObject()->engine().LoadScene("Play");
 }
 

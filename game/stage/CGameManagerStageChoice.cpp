@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,6 +54,35 @@ void CGameManager::ChooseStage() {
     return;
   }
   Instantiate(tpl.get());
+}
+
+namespace {
+// Kept by the engine, so it outlives the scene change it waits for and goes
+// with the engine.
+struct PendingTestPlay : Subsystem {
+  explicit PendingTestPlay(Engine&) {}
+  std::optional<CGameManager::TestPlay> play;
+};
+}  // namespace
+
+void CGameManager::PlayNextInTestMode(Engine& engine, TestPlay play) {
+  engine.EnsureSubsystem<PendingTestPlay>().play = std::move(play);
+}
+
+void CGameManager::CancelNextTestPlay(Engine& engine) {
+  if (auto* pending = engine.GetSubsystem<PendingTestPlay>()) pending->play.reset();
+}
+
+void CGameManager::TakeNextTestPlay() {
+  auto* pending = gameObject()->engine().GetSubsystem<PendingTestPlay>();
+  if (!pending || !pending->play) return;
+  TestPlay play = std::move(*pending->play);
+  pending->play.reset();
+  _testMode = true;
+  _testModeStage = std::move(play.stage);
+  _testModeOpenTools = play.openTools;
+  _testModeToolLevels = play.toolLevels;
+  _testModeThrowCount = play.throwCount;
 }
 
 }  // namespace grumo

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "engine/automation/ScriptDriver.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Template.h"
+#include "engine/content/TemplateFields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
 #include "engine/render/Camera.h"
@@ -13,6 +16,10 @@
 #include "game/stage/CCardManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
+#include "game/stage/CInputShotTrigger.h"
+#include "game/tools/CBulletCommon.h"
+#include "game/tools/ToolIndex.h"
+#include "game/tools/ToolLevel.h"
 
 namespace grumo {
 
@@ -153,6 +160,102 @@ std::string PressCard(Engine& e, int i) {
   return "";
 }
 
+namespace {
+// The tool template that tool N's card stands for (the card list is in tool
+// order); empty with `why` set when there is none.
+TemplateRef ToolTemplateFor(const CGameManager& gm, int n, std::string& why) {
+  std::string name = "tool " + std::to_string(n);
+  CCardManager* cm = CCardManager::InstanceOrNull();
+  TemplateRef tool;
+  if (cm) {
+    if (static_cast<size_t>(n) > cm->_allCards.size()) {
+      why = "the card manager has no card for " + name;
+      return {};
+    }
+    tool = CCardManager::ToolOfCard(cm->_allCards[static_cast<size_t>(n - 1)]);
+    if (tool.empty()) why = name + " is not built yet: its card stands for no tool";
+  } else if (n == ToolIndex::kStone) {
+    tool = gm.FirstCardBullet();
+    if (tool.empty()) why = "this scene names no first tool";
+  } else {
+    why = "this scene has no tool cards: only tool 1 can be loaded";
+  }
+  if (tool.empty()) return {};
+  auto common = ReadTemplateComponent<CBulletCommon>(tool);
+  if (!common || common->_toolIndex != n) {
+    why = "the card of " + name + " stands for '" + tool.path + "', which is not " + name;
+    return {};
+  }
+  return tool;
+}
+}  // namespace
+
+std::string LoadToolForNextThrow(Engine&, int n) {
+  CGameManager* gm = CGameManager::InstanceOrNull();
+  if (!gm) return "no stage in this scene";
+  if (!gm->started()) return "the stage has not started yet (run a frame after load)";
+  if (n < ToolIndex::kFirst || n > ToolIndex::kLast)
+    return "no tool " + std::to_string(n) + " (tools are " + std::to_string(ToolIndex::kFirst) + " to " +
+           std::to_string(ToolIndex::kLast) + ")";
+  std::string state = gm->StateName();
+  if (state != "choosing" && state != "loaded") return "the stage is not waiting for a throw (state=" + state + ")";
+  if (CInputShotTrigger* trigger = gm->_inputShotTrigger.get(); trigger && trigger->isPressed)
+    return "a throw is being aimed: release it first";
+  std::string why;
+  TemplateRef tool = ToolTemplateFor(*gm, n, why);
+  if (tool.empty()) return why;
+  // As a picked card: the hand goes, the tool is loaded, no cards are on show.
+  gm->AllCardDelete();
+  gm->LoadBullet(tool);
+  gm->cardExist = false;
+  return "";
+}
+
+std::string PlayStageFile(Engine& e, const std::string& file, int openTools, int toolLevels, int throwCount) {
+  if (openTools < ToolIndex::kFirst || openTools > ToolIndex::kLast)
+    return "TOOLS must be " + std::to_string(ToolIndex::kFirst) + " to " + std::to_string(ToolIndex::kLast);
+  if (toolLevels < 1 || toolLevels > kMaxToolLevel) return "LEVEL must be 1 to " + std::to_string(kMaxToolLevel);
+  if (throwCount < 1) return "THROWS must be at least 1";
+  CGameManager::TestPlay play;
+  try {
+    play.stage = {file, Template::LoadFileOrThrow(file)};
+  } catch (const ContentError& err) {
+    return err.what();
+  }
+  play.openTools = openTools;
+  play.toolLevels = toolLevels;
+  play.throwCount = throwCount;
+  CGameManager::PlayNextInTestMode(e, std::move(play));
+  bool loaded = e.LoadSceneNow("Play");
+  CGameManager* gm = CGameManager::InstanceOrNull();
+  if (!loaded || !gm || !gm->_testMode) {
+    CGameManager::CancelNextTestPlay(e);
+    return loaded ? "the Play scene has no stage controller" : "scene 'Play' did not load (see log)";
+  }
+  return "";
+}
+
+GameObject* SpawnTemplate(Engine& e, const std::string& what, float x, float y, std::string& error) {
+  std::shared_ptr<const Template> tpl;
+  try {
+    bool file = what.size() > 5 && what.ends_with(".json");
+    tpl = file ? Template::LoadFileOrThrow(what) : Template::LoadOrThrow(what);
+  } catch (const ContentError& err) {
+    error = err.what();
+    return nullptr;
+  }
+  GameObject* g = Instantiate(tpl.get(), {x, y});
+  if (!g) {
+    error = "'" + what + "' could not be built (see log)";
+    return nullptr;
+  }
+  // The path printed must reach this object: a name already taken at the
+  // top gets a number, Crate(2), Crate(3), ...
+  std::string base = g->name;
+  for (int n = 2; e.FindAny(g->Path()) != g && n < 100000; ++n) g->name = base + "(" + std::to_string(n) + ")";
+  return g;
+}
+
 void RegisterStageCommands() {
   ScriptDriver::Register("stage", [](CommandContext& c) {
     c.Expect(0, 0, "stage");
@@ -194,6 +297,28 @@ void RegisterStageCommands() {
     if (std::string err = PressCard(c.engine(), c.ArgInt(1)); !err.empty()) throw ScriptError(err);
     c.Frames(1);
     if (std::string err = uiauto::ReleaseHere(c.engine()); !err.empty()) throw ScriptError(err);
+  });
+  ScriptDriver::Register("tool", [](CommandContext& c) {
+    c.Expect(1, 1, "tool N");
+    StartStage(c);
+    if (std::string err = LoadToolForNextThrow(c.engine(), c.ArgInt(1)); !err.empty()) throw ScriptError(err);
+  });
+  ScriptDriver::Register("play", [](CommandContext& c) {
+    c.Expect(1, 4, "play FILE [TOOLS [LEVEL [THROWS]]]");
+    int tools = c.argc() >= 2 ? c.ArgInt(2) : ToolIndex::kLast;
+    int level = c.argc() >= 3 ? c.ArgInt(3) : 1;
+    int throws = c.argc() >= 4 ? c.ArgInt(4) : 10;
+    if (std::string err = PlayStageFile(c.engine(), c.Arg(1), tools, level, throws); !err.empty())
+      throw ScriptError(err);
+    // As `load`: the frame that follows is the new scene's first.
+    c.Frames(1);
+  });
+  ScriptDriver::Register("spawn", [](CommandContext& c) {
+    c.Expect(3, 3, "spawn TEMPLATE X Y");
+    std::string err;
+    GameObject* g = SpawnTemplate(c.engine(), c.Arg(1), c.ArgFloat(2), c.ArgFloat(3), err);
+    if (!g) throw ScriptError(err);
+    c.Print("spawn " + g->Path());
   });
 }
 

@@ -9,7 +9,8 @@
 #   #> stderr TEXT         this run's stderr must contain TEXT
 #   #> nostdout TEXT       this run's stdout must not contain TEXT
 #   #> corrupt-save        overwrite the save file with random bytes before this run
-#   #> sh COMMAND          run COMMAND in the save folder before this run (damage it in a chosen way)
+#   #> sh COMMAND          run COMMAND in the save folder before this run (damage it in a chosen way,
+#                          or leave a file there; the game runs in that folder, $script names the scenario)
 set -u
 grumo=$1 script=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/save"
@@ -25,7 +26,8 @@ execute() {
   fi
   for c in "${shell_cmds[@]}"; do (cd "$work/save" && eval "$c") || fail "setup command failed: $c"; done
   eval "set -- $args"
-  timeout 240 "$grumo" --headless --save-dir "$work/save" "$@" --script "$work/run$run.script" \
+  # The game runs in the save folder too: a file a `#> sh` command leaves there is NAME to the script.
+  (cd "$work/save" && timeout 240 "$grumo" --headless --save-dir "$work/save" "$@" --script "$work/run$run.script") \
     > "$work/run$run.out" 2> "$work/run$run.err"
   local status=$?
   if [ "$status" != "$want_exit" ]; then

@@ -5,6 +5,7 @@
 
 #include "engine/content/AssetTypes.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/RefTraits.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/content/Template.h"
@@ -269,6 +270,28 @@ TEST_F(ContentLoadTest, BrokenSceneIsReportedAndLeavesNothing) {
   EXPECT_TRUE(engine.Objects().empty());
   EXPECT_FALSE(engine.LoadSceneNow("Missing"));
   EXPECT_NE(Log::Drain().back().find("scenes/Missing.json: /: file not found"), std::string::npos);
+}
+
+// A file outside the assets is read afresh each time (a designer edits it
+// between plays) and its references are still asset paths.
+TEST_F(ContentLoadTest, FilesAnywhereLoadFreshWithAssetReferences) {
+  Write("templates/Dot.json", R"({"name": "Dot"})");
+  std::filesystem::path outside = root.parent_path() / ("grumo-outside-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(outside) << R"({"name": "Mine", "children": [{"template": "templates/Dot"}]})";
+  auto first = Template::LoadFileOrThrow(outside.string());
+  EXPECT_EQ(first->file(), outside.string());
+  EXPECT_EQ(Instantiate(first.get())->transform().GetChild(0)->gameObject()->name, "Dot");
+  std::ofstream(outside) << R"({"name": "Edited"})";
+  EXPECT_EQ(Instantiate(Template::LoadFileOrThrow(outside.string()).get())->name, "Edited");
+  std::ofstream(outside) << R"({"name": "Bad", "components": [{"type": "CNoSuch"}]})";
+  try {
+    Template::LoadFileOrThrow(outside.string());
+    ADD_FAILURE() << "a bad file loads";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find(outside.string() + ": /components/0: unknown component"), std::string::npos)
+        << e.what();
+  }
+  std::filesystem::remove(outside);
 }
 
 TEST_F(ContentLoadTest, ResourcesLoadByPath) {

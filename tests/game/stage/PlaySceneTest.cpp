@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -93,6 +96,32 @@ TEST_F(PlayScene, AimNeedsALoadedTool) {
                 "call CGameManager ShotTouchAreaOff\naim 1\n"),
             1);
   EXPECT_NE(err.find("no tool is loaded"), std::string::npos) << err;
+}
+
+// A stage file that cannot be used changes nothing: the running stage, its
+// controller and its objects stay as they were, and no test play waits for
+// the next load.
+TEST_F(PlayScene, PlayOfABadFileLeavesTheRunningStageAsItWas) {
+  ASSERT_EQ(Run("pref set Chapter 1\nload Play\nframes 1\n"), 0) << err;
+  CGameManager* gm = CGameManager::InstanceOrNull();
+  ASSERT_TRUE(gm);
+  size_t objects = e.Objects().size();
+  auto file = std::filesystem::temp_directory_path() / ("grumo-bad-stage-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"name": "Bad", "children": [{"template": "templates/World/Grumo_1"},
+      {"template": "templates/World/Grumo_1", "components": [{"type": "CUnitHp", "_maxHp": "lots"}]}]})";
+  std::string error = PlayStageFile(e, file.string(), 16, 1, 10);
+  std::filesystem::remove(file);
+  EXPECT_NE(error.find(file.string() + ": /children/1/components/0/_maxHp: expected an int"), std::string::npos)
+      << error;
+  e.Tick(1.0f / 60);
+  EXPECT_EQ(CGameManager::InstanceOrNull(), gm);
+  EXPECT_EQ(e.sceneName(), "Play");
+  EXPECT_EQ(e.Objects().size(), objects) << "nothing of the file was built";
+  EXPECT_FALSE(gm->_testMode);
+  // The next load of the scene plays the chapter, not a leftover test play.
+  ASSERT_EQ(Run("load Play\nframes 1\n"), 0) << err;
+  ASSERT_TRUE(CGameManager::InstanceOrNull());
+  EXPECT_FALSE(CGameManager::InstanceOrNull()->_testMode);
 }
 
 }  // namespace
