@@ -1,6 +1,7 @@
 #include "engine/content/ObjectBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/anim/AnimatorController.h"
@@ -29,7 +30,7 @@ void ReadFloats(const json& j, float* out, size_t n, LoadContext& ctx) {
   if (!j.is_array() || j.size() != n) ctx.Fail("expected an array of " + std::to_string(n) + " numbers");
   for (size_t i = 0; i < n; ++i) {
     if (!j[i].is_number()) ctx.Fail("expected an array of " + std::to_string(n) + " numbers");
-    out[i] = j[i].get<float>();
+    FieldTraits<float>::FromJson(j[i], out[i], ctx);
   }
 }
 
@@ -61,6 +62,8 @@ bool FieldTraits<TemplateRef>::FromValue(const Value& v, TemplateRef& out) {
 namespace {
 
 constexpr size_t kMaxIncludeDepth = 64;
+constexpr float kMaxPosition = 1e5f;
+constexpr float kMaxScale = 1000;
 
 // The files whose "template" includes are being built right now, outermost first.
 std::vector<std::string>& IncludeChain() {
@@ -126,6 +129,9 @@ void ObjectBuilder::ApplyTransform(GameObject* obj, const json& t) {
     if (key == "position") {
       Vec3 p;
       FieldTraits<Vec3>::FromJson(val, p, *this);
+      // Far beyond any stage; the physics would lose all precision there.
+      if (std::fabs(p.x) > kMaxPosition || std::fabs(p.y) > kMaxPosition)
+        Fail("position out of range (at most " + std::to_string(static_cast<int>(kMaxPosition)) + " either way)");
       tr.SetLocalPosition(p.xy());
       if (val.size() == 3) tr.SetLocalZ(p.z);
     } else if (key == "rotation") {
@@ -133,14 +139,16 @@ void ObjectBuilder::ApplyTransform(GameObject* obj, const json& t) {
       FieldTraits<float>::FromJson(val, r, *this);
       tr.SetLocalRotation(r);
     } else if (key == "scale") {
+      Vec2 s;
       if (val.is_number()) {
-        float s = val.get<float>();
-        tr.SetLocalScale({s, s});
+        FieldTraits<float>::FromJson(val, s.x, *this);
+        s.y = s.x;
       } else {
-        Vec2 s;
         FieldTraits<Vec2>::FromJson(val, s, *this);
-        tr.SetLocalScale(s);
       }
+      if (std::fabs(s.x) > kMaxScale || std::fabs(s.y) > kMaxScale)
+        Fail("scale out of range (at most " + std::to_string(static_cast<int>(kMaxScale)) + " either way)");
+      tr.SetLocalScale(s);
     } else if (key == "z") {
       float z;
       FieldTraits<float>::FromJson(val, z, *this);

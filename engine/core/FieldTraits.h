@@ -52,7 +52,10 @@ struct FieldTraits<float> {
   static bool FromValue(const Value& v, float& out) { return v.ToFloat(out); }
   static void FromJson(const json& j, float& out, LoadContext& ctx) {
     if (!j.is_number()) ctx.Fail(std::string("expected a number, got ") + JsonTypeName(j));
-    out = j.get<float>();
+    double d = j.get<double>();
+    // No field means a number this large; past the float range it would become inf.
+    if (!(d >= -1e9 && d <= 1e9)) ctx.Fail("number out of range (at most 1e9 either way)");
+    out = static_cast<float>(d);
   }
 };
 

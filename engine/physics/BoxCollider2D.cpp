@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/physics/PhysicalLimits.h"
 #include "engine/physics/ShapeBuffer.h"
 
 namespace eng {
@@ -21,6 +22,11 @@ void BoxCollider2D::BuildShapes(const ShapeFrame& frame, ShapeBuffer& out) const
   Vec2 corners[4] = {frame.Map(o + Vec2{-h.x, -h.y}), frame.Map(o + Vec2{h.x, -h.y}), frame.Map(o + Vec2{h.x, h.y}),
                      frame.Map(o + Vec2{-h.x, h.y})};
   out.AddPolygon(corners, 4);
+}
+
+std::string BoxCollider2D::CheckContent() const {
+  if (std::string p = Collider2D::CheckContent(); !p.empty()) return p;
+  return physical::Within("size", size_, 0, physical::kMaxSize);
 }
 
 }  // namespace eng

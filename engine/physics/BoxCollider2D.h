@@ -7,6 +7,7 @@ namespace eng {
 class BoxCollider2D : public Collider2D {
   ENG_COMPONENT(BoxCollider2D)
  public:
+  std::string CheckContent() const override;
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s);
 

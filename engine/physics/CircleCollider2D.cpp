@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicalLimits.h"
 #include "engine/physics/ShapeBuffer.h"
 
 namespace eng {
@@ -23,6 +24,11 @@ void CircleCollider2D::SetRadius(float r) {
 void CircleCollider2D::BuildShapes(const ShapeFrame& frame, ShapeBuffer& out) const {
   float s = std::max(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
   out.AddCircle(frame.Map(offset()), radius_ * s);
+}
+
+std::string CircleCollider2D::CheckContent() const {
+  if (std::string p = Collider2D::CheckContent(); !p.empty()) return p;
+  return physical::Within("radius", radius_, 0, physical::kMaxSize);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@ namespace eng {
 class CircleCollider2D : public Collider2D {
   ENG_COMPONENT(CircleCollider2D)
  public:
+  std::string CheckContent() const override;
   float radius() const { return radius_; }
   void SetRadius(float r);
 

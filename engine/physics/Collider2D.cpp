@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicalLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuffer.h"
@@ -243,6 +244,14 @@ void Collider2D::SyncTransform(ShapeBuffer& scratch) {
     float a = t.rotation() * kDeg2Rad;
     if (bp.x != p.x || bp.y != p.y || !Near(ownStatic_->GetAngle(), a)) ownStatic_->SetTransform({p.x, p.y}, a);
   }
+}
+
+std::string Collider2D::CheckContent() const {
+  using namespace physical;
+  for (std::string p : {Within("offset", offset_, -kMaxSize, kMaxSize), Within("density", density_, 0, kMaxMass),
+                        Within("friction", friction_, 0, kMaxFactor), Within("bounciness", bounciness_, 0, kMaxFactor)})
+    if (!p.empty()) return p;
+  return {};
 }
 
 }  // namespace eng

@@ -35,6 +35,7 @@ class Collider2D : public Component {
   ENG_COMPONENT(Collider2D)
  public:
   ~Collider2D() override;
+  std::string CheckContent() const override;
 
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 o);

@@ -1,5 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/physics/PhysicalLimits.h"
 #include "engine/physics/ShapeBuffer.h"
 
 namespace eng {
@@ -28,6 +29,13 @@ void PolygonCollider2D::BuildShapes(const ShapeFrame& frame, ShapeBuffer& out) c
     at += n;
     out.AddPolygon(mapped, n);
   }
+}
+
+std::string PolygonCollider2D::CheckContent() const {
+  if (std::string p = Collider2D::CheckContent(); !p.empty()) return p;
+  for (Vec2 v : points_)
+    if (std::string p = physical::Within("points", v, -physical::kMaxSize, physical::kMaxSize); !p.empty()) return p;
+  return {};
 }
 
 }  // namespace eng

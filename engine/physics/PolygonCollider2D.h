@@ -12,6 +12,7 @@ namespace eng {
 class PolygonCollider2D : public Collider2D {
   ENG_COMPONENT(PolygonCollider2D)
  public:
+  std::string CheckContent() const override;
   PolygonCollider2D();
   const std::vector<Vec2>& points() const { return points_; }
   void SetPoints(std::vector<Vec2> pts);

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicalLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -371,5 +372,17 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform()->rotation(); }
+
+std::string Rigidbody2D::CheckContent() const {
+  using namespace physical;
+  // A mass of 0 means "from the colliders' density".
+  for (std::string p :
+       {Within("mass", mass_, 0, kMaxMass), Within("gravityScale", gravityScale_, -kMaxFactor, kMaxFactor),
+        Within("drag", drag_, 0, kMaxFactor), Within("angularDrag", angularDrag_, 0, kMaxFactor),
+        Within("velocity", velocity_, -kMaxSpeed, kMaxSpeed),
+        Within("angularVelocity", angularVelocity_, -kMaxSpeed, kMaxSpeed)})
+    if (!p.empty()) return p;
+  return {};
+}
 
 }  // namespace eng

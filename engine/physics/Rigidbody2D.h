@@ -36,6 +36,7 @@ class Rigidbody2D : public Component {
   ENG_COMPONENT(Rigidbody2D)
  public:
   ~Rigidbody2D() override;
+  std::string CheckContent() const override;
 
   RigidbodyType2D bodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D t);

@@ -352,4 +352,42 @@ TEST_F(ContentLoadTest, ADeepChainOfChildrenLoads) {
   EXPECT_EQ(depth, 3000);
 }
 
+TEST_F(ContentLoadTest, PhysicalNumbersOutsideSaneBoundsRejectTheFile) {
+  struct Case {
+    const char* components;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"type": "BoxCollider2D", "size": [1e30, 1]})", "number out of range"},
+      {R"({"type": "BoxCollider2D", "size": [2000, 1]})", "size must be a finite number from 0 to 1000, got 2000"},
+      {R"({"type": "BoxCollider2D", "size": [-1, 1]})", "size must be a finite number from 0 to 1000"},
+      {R"({"type": "CircleCollider2D", "radius": 5000})", "radius must be a finite number from 0 to 1000"},
+      {R"({"type": "BoxCollider2D", "density": -3})", "density must be a finite number"},
+      {R"({"type": "Rigidbody2D", "mass": 1e8})", "mass must be a finite number from 0 to 1e+06"},
+      {R"({"type": "Rigidbody2D", "gravityScale": 1e7})", "gravityScale must be a finite number"},
+      {R"({"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1e5]]})", "points must be a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.components);
+    Template::ClearCache();
+    Log::Drain();
+    Write("templates/Bad.json", std::string(R"({"name": "Bad", "components": [)") + c.components + "]}");
+    EXPECT_FALSE(Template::Load("templates/Bad"));
+    auto lines = Log::Drain();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("templates/Bad.json: /components/0"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(c.problem), std::string::npos) << lines.back();
+  }
+  for (const char* transform : {R"({"position": [1e6, 0]})", R"({"scale": 5000})", R"({"rotation": 1e12})"}) {
+    SCOPED_TRACE(transform);
+    Template::ClearCache();
+    Write("templates/Far.json", std::string(R"({"name": "Far", "transform": )") + transform + "}");
+    EXPECT_FALSE(Template::Load("templates/Far"));
+  }
+  Template::ClearCache();
+  Write("templates/Fine.json", R"({"name": "Fine", "transform": {"position": [3, -2], "scale": 1.5},
+    "components": [{"type": "Rigidbody2D", "mass": 2}, {"type": "BoxCollider2D", "size": [0.5, 0.25]}]})");
+  EXPECT_TRUE(Template::Load("templates/Fine"));
+}
+
 }  // namespace eng
