@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/BrowserPage.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ClockSystem.h"
 #include "engine/platform/InputSystem.h"
@@ -43,6 +44,7 @@ void Application::Start() {
   auto& prefs = engine_.EnsureSubsystem<PrefsSystem>();
   saveFolder_ = SaveFolder::Resolve(options_.saveDir);
   prefs.Open(saveFolder_);
+  BrowserPage::PersistCommits(prefs.store());
   InstallRuntime(engine_);
   fprintf(stderr, "T start %.3f\n", T());
   if (!options_.headless) {
@@ -89,6 +91,16 @@ int Application::RunScript() {
 }
 
 int Application::RunInteractive() {
+  if constexpr (BrowserPage::kActive) {
+    BrowserPage::RunFrameLoop(
+        [this](float dt) {
+          if (engine_.quitRequested()) return false;
+          engine_.Tick(std::min(dt, 0.1f));
+          return true;
+        },
+        [this] { Finish(); });
+    return 0;
+  }
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!engine_.quitRequested()) {
@@ -104,7 +116,11 @@ int Application::RunInteractive() {
 
 int Application::Run() {
   Start();
-  if (options_.script) return RunScript();
+  if (options_.script) {
+    int status = RunScript();
+    BrowserPage::ScriptDone(status);
+    return status;
+  }
   if (options_.headless) {
     Finish();
     return 0;

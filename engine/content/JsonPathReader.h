@@ -30,7 +30,7 @@ class JsonPathReader {
   void Only(const nlohmann::json& j, std::initializer_list<const char*> allowed) const {
     if (!j.is_object()) Fail(std::string("expected an object, got ") + j.type_name());
     for (auto& [k, _] : j.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
+      if (std::none_of(allowed.begin(), allowed.end(), [&key = k](const char* a) { return key == a; })) {
         std::string list;
         for (const char* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
         Fail("unknown key '" + k + "' (expected " + list + ")");

@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <string>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
@@ -24,8 +27,18 @@ namespace {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  if (text.empty()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    // strtod like the script's other number readers: not every C++ library
+    // has from_chars for floating point.
+    std::string s(text);
+    char* end = nullptr;
+    out = static_cast<T>(std::strtod(s.c_str(), &end));
+    return end == s.c_str() + s.size();
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
 }
 
 std::string ValueText(std::string_view key) {

@@ -461,6 +461,7 @@ bool Preferences::Commit() {
   dirty_.clear();
   clearAll_ = false;
   ++transactions_;
+  if (onCommitted) onCommitted();
   return true;
 }
 

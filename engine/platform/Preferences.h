@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -74,6 +75,9 @@ class Preferences {
   int failedCommitsInARow() const { return failedCommits_; }
   // Transactions written to disk since open.
   long long transactions() const { return transactions_; }
+  // Runs after each transaction lands; a platform whose files are a copy of
+  // some other storage copies them back from here.
+  std::function<void()> onCommitted;
 
  private:
   using Entry = std::variant<std::int32_t, std::string>;
