@@ -1,8 +1,8 @@
 // The page side of the browser build, run before the game starts:
 // - the address becomes the command line: ?script=NAME runs a script shipped
 //   with the page (tests/scenarios/NAME.script); a value holding a blank or a
-//   line break is itself the script, URL-encoded. lang, seed, clock, scene and
-//   handheld pass through as the options of the same names.
+//   line break is itself the script, URL-encoded. lang, seed, clock, scene,
+//   handheld and headless pass through as the options of the same names.
 // - the save folder /save lives in IndexedDB: read back before the game starts,
 //   written after every commit of the store.
 // - answers go to the console as "[grumo] ANSWER", the log as "[grumo:log] LINE",
@@ -14,7 +14,9 @@
   ['lang', 'seed', 'clock', 'scene'].forEach(function (k) {
     if (params.has(k)) args.push('--' + k, params.get(k));
   });
-  if (params.has('handheld')) args.push('--handheld');
+  ['handheld', 'headless'].forEach(function (k) {
+    if (params.has(k)) args.push('--' + k);
+  });
   var script = params.get('script');
   var inlineScript = null;
   if (script !== null) {

@@ -365,8 +365,9 @@ def main():
         # 2. Start screen, trip window, stage 1-1 with its recorded solution.
         script = START_TO_TRIP + recorded_solution(args.solution) + 'pref get rdChapterClearCount1\nquit\n'
         t0 = time.monotonic()
-        run = load(browser, page_url(base, script, lang='en', seed=1), lambda r: r.exit_status is not None,
-                   args.timeout)
+        # Headless, as the native scenarios run: game time at full speed, no frame drawn.
+        run = load(browser, page_url(base, script, lang='en', seed=1, headless=1),
+                   lambda r: r.exit_status is not None, args.timeout)
         print('scripted play: exit %d after %.1f s' % (run.exit_status, time.monotonic() - t0))
         if run.exit_status != 0:
             failures.append('the play script failed: ' + ' | '.join(l for l in run.log if 'script:' in l))
@@ -376,7 +377,7 @@ def main():
             failures.append('the clear was not counted: ' + ' | '.join(run.answers))
 
         # 3. The page again: the clear survived in the browser's storage.
-        run = load(browser, page_url(base, 'pref get rdChapterClearCount1\npref get gdCookMtrlCount1\nquit'),
+        run = load(browser, page_url(base, 'pref get rdChapterClearCount1\npref get gdCookMtrlCount1\nquit', headless=1),
                    lambda r: r.exit_status is not None, args.timeout)
         for want in ('pref rdChapterClearCount1 = 1', 'pref gdCookMtrlCount1 = 1'):
             if want not in run.answers:
