@@ -24,10 +24,6 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 }
 
-static double T() {
-  static auto t0 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() { Finish(); }
@@ -46,18 +42,13 @@ void Application::Start() {
   prefs.Open(saveFolder_);
   BrowserPage::PersistCommits(prefs.store());
   InstallRuntime(engine_);
-  fprintf(stderr, "T start %.3f\n", T());
   if (!options_.headless) {
     engine_.GetSubsystem<AudioSystem>()->UseSdlBackend();
-    fprintf(stderr, "T audio %.3f\n", T());
     if (!engine_.GetSubsystem<RenderSystem>()->OpenWindow())
       Log::Info("No window could be opened; running without a display");
-    fprintf(stderr, "T window %.3f\n", T());
   }
   if (onStart_) onStart_(*this);
-  fprintf(stderr, "T onstart %.3f\n", T());
   engine_.LoadSceneNow(options_.scene);
-  fprintf(stderr, "T scene %.3f\n", T());
 }
 
 void Application::Finish() {
@@ -66,12 +57,7 @@ void Application::Finish() {
   engine_.Shutdown();
 }
 
-void Application::RunFrame() {
-  fprintf(stderr, "T prefr %.3f\n", T());
-  engine_.Tick(kHeadlessFrame);
-  static int n = 0;
-  if (n++ < 3) fprintf(stderr, "T frame %.3f\n", T());
-}
+void Application::RunFrame() { engine_.Tick(kHeadlessFrame); }
 
 int Application::RunScript() {
   ScriptDriver driver(*this);
