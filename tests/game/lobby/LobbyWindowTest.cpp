@@ -99,8 +99,11 @@ TEST_F(ShippedLobbyWindows, EachNameOpensAndClosesItsWindowAsTheTableSays) {
     ASSERT_TRUE(w);
     auto* probe = w->AddComponent<MessageProbe>();
     menu->openWindowName = {"before"};
+    menu->levelUpShowReadyOn = true;
     menu->OpenWindow(c.name);
     EXPECT_TRUE(w->activeSelf());
+    // Showing the level-up window, and only that, uses up the pending level-up.
+    EXPECT_EQ(menu->levelUpShowReadyOn, std::string(c.name) != "levelUp");
     EXPECT_EQ(menu->openWindowName, c.stacked ? (Names{"before", c.name}) : Names{"before"});
     EXPECT_EQ(TakeSoundNames(e), *c.openSound ? Names{c.openSound} : Names{});
     if (*c.openTrigger) {
