@@ -42,7 +42,7 @@ Vec2 BlastPush(GameObject& target, Vec2 origin) {
   return v;
 }
 
-void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir) {
+void BlastCollider(Collider2D& collider, const BlastArea& blast, Vec2& pushDir) {
   GameObject* go = collider.gameObject();
   if (!go) return;
   const std::string& tag = go->tag;
@@ -58,7 +58,7 @@ void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir) 
     HurtBlock(*go, blast.objectDamage);
 }
 
-void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders) {
+void Blast(const BlastArea& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders) {
   colliders.clear();
   for (Collider2D* c : Physics2D::OverlapCircleAll(blast.centre, blast.radius)) colliders.emplace_back(c);
   // Damage may end lives on the way; destruction waits for the frame's end,

@@ -16,7 +16,7 @@ constexpr float kBlastPushSpeed = 4;
 
 // One blast of the game's area damage. Every unit in the circle takes the full
 // unit damage and the same push: there is no fall-off with distance.
-struct BlastSpec {
+struct BlastArea {
   Vec2 centre;
   float radius = 0;
   int unitDamage = 0;
@@ -25,8 +25,8 @@ struct BlastSpec {
   bool pushDropObjects = true;   // "DropObject" is pushed along with "MovingBgObject"
   bool hitFallingBlocks = true;  // "MDestroyObject" is hit along with "DestroyObject"
 
-  static BlastSpec At(Vec2 centre, float radius, int unitDamage, int objectDamage) {
-    BlastSpec s;
+  static BlastArea At(Vec2 centre, float radius, int unitDamage, int objectDamage) {
+    BlastArea s;
     s.centre = s.pushOrigin = centre;
     s.radius = radius;
     s.unitDamage = unitDamage;
@@ -38,7 +38,7 @@ struct BlastSpec {
 // Queries every collider reaching into the circle (trigger areas included),
 // keeps them in `colliders` and runs BlastCollider on each in the order found.
 // `pushDir` keeps the last push velocity given.
-void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders);
+void Blast(const BlastArea& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& colliders);
 
 // The four tests of a blast on one collider (the statue's form, no query):
 //  - its object has a body and is "Grumo"/"MovingObject": pushed, EtcDamage(unit damage) on its CUnitHp;
@@ -46,7 +46,7 @@ void Blast(const BlastSpec& blast, Vec2& pushDir, std::vector<Ref<Collider2D>>& 
 //  - "DestroyTrigger" through a solid collider: EtcDamage(unit damage) on its CUnitHp;
 //  - "DestroyObject"/"MDestroyObject": EtcDamage(object damage) on its CDestroyObject.
 // Thrown tools ("Bullet") are never touched.
-void BlastCollider(Collider2D& collider, const BlastSpec& blast, Vec2& pushDir);
+void BlastCollider(Collider2D& collider, const BlastArea& blast, Vec2& pushDir);
 
 // Sets the body's velocity to the blast push away from `origin`; returns it.
 Vec2 BlastPush(GameObject& target, Vec2 origin);

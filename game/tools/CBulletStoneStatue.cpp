@@ -40,7 +40,7 @@ void CBulletStoneStatue::OnTriggerEnter2D(Collider2D& other) {
   // Only the falling, sensing statue crushes; once solid it bounces like any
   // body. What it reached in the frame it landed is still crushed.
   if (!own || (!own->isTrigger() && Time::frameCount != landedFrame_)) return;
-  BlastSpec blast = BlastSpec::At(transform()->position(), 0, unitDamage, objectDamage);
+  BlastArea blast = BlastArea::At(transform()->position(), 0, unitDamage, objectDamage);
   BlastCollider(other, blast, explosionDir);
   if (other.gameObject()->CompareTag(tags::kGround) && own->isTrigger()) {
     own->SetTrigger(false);

@@ -39,7 +39,7 @@ void CDropObject::OnCollisionEnter2D(const Collision2D& c) {
 }
 
 void CDropObject::DropObjectAttack() {
-  BlastSpec blast = BlastSpec::At(transform()->position(), radius, explosionDamage, objectDamage);
+  BlastArea blast = BlastArea::At(transform()->position(), radius, explosionDamage, objectDamage);
   blast.pushDropObjects = false;
   blast.hitFallingBlocks = false;
   Blast(blast, _explosionDir, colliders);

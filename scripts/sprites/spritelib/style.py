@@ -34,7 +34,7 @@ STEEL = "#8f9db0"
 # Tool families: card frames and portrait plates share these.
 FAMILY = {
     "impact": "#ff9a2e",     # stone, ball, spike ball, stone statue
-    "explosive": "#f0483e",  # dynamite, coke, missile
+    "explosive": "#f0483e",  # dynamite, cola, missile
     "mark": "#9b6bf2",       # boomerang, shuriken
     "magnet": "#3f9cf0",     # magnet
     "split": "#5cbf3c",      # rock, hedgehog, honeycomb

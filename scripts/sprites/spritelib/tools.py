@@ -85,7 +85,7 @@ def boomerang(s):
     return out
 
 
-def coke(s):
+def cola(s):
     can = "M26 22 Q26 14 34 14 L62 14 Q70 14 70 22 L70 76 Q70 84 62 84 L34 84 Q26 84 26 76Z"
     out = [path(can, fill=s.lin([(0, dark("#e8322c", 0.2)), (0.3, light("#ff4a3a", 0.35)), (0.6, "#e8322c"),
                                 (1, dark("#e8322c", 0.35))], 0, 0, 1, 0), **stroke(W))]
@@ -263,9 +263,9 @@ def statue(s):
     return out
 
 
-TOOLS = {1: stone, 2: ball, 3: magnet, 4: dynamite, 5: boomerang, 6: coke, 7: ghost, 8: rock, 9: tornado,
+TOOLS = {1: stone, 2: ball, 3: magnet, 4: dynamite, 5: boomerang, 6: cola, 7: ghost, 8: rock, 9: tornado,
          10: bomb_bug, 11: hedgehog, 12: missile, 13: shuriken, 14: spike_ball, 15: honeycomb, 16: statue}
-TOOL_NAMES = {1: "stone", 2: "ball", 3: "magnet", 4: "dynamite", 5: "boomerang", 6: "coke", 7: "ghost", 8: "rock",
+TOOL_NAMES = {1: "stone", 2: "ball", 3: "magnet", 4: "dynamite", 5: "boomerang", 6: "cola", 7: "ghost", 8: "rock",
               9: "tornado", 10: "bomb bug", 11: "hedgehog", 12: "missile", 13: "shuriken", 14: "spike ball",
               15: "honeycomb", 16: "stone statue"}
 

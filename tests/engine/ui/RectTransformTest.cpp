@@ -7,11 +7,11 @@
 namespace eng {
 namespace {
 
-using test::RectSpec;
+using test::RectPlacement;
 
 struct LayoutCase {
   const char* what;
-  RectSpec layout;
+  RectPlacement layout;
   RectF screen;  // expected screen bounds (origin top-left)
 };
 

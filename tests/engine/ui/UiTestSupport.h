@@ -28,7 +28,7 @@ class PointerRecorder : public Component {
   static void Reflect(TypeBuilder<PointerRecorder>&) {}
 };
 
-struct RectSpec {
+struct RectPlacement {
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
   Vec2 size{100, 100};
   Vec2 pos{0, 0};
@@ -41,7 +41,7 @@ class UiFixture : public ::testing::Test {
     canvas = canvasObj->AddComponent<Canvas>();
     canvasObj->AddComponent<RectTransform>();
   }
-  GameObject* Rect(const std::string& name, const RectSpec& s, GameObject* parent = nullptr) {
+  GameObject* Rect(const std::string& name, const RectPlacement& s, GameObject* parent = nullptr) {
     GameObject* go = e.CreateObject(name, parent ? parent : canvasObj);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetAnchors(s.anchorMin, s.anchorMax);
@@ -52,7 +52,7 @@ class UiFixture : public ::testing::Test {
   }
   // A raycast-target box centred at canvas point (x, y) (origin bottom-left).
   GameObject* Box(const std::string& name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {
-    RectSpec s;
+    RectPlacement s;
     s.anchorMin = s.anchorMax = {0, 0};
     s.size = size;
     s.pos = centre;

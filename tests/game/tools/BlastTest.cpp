@@ -35,7 +35,7 @@ class BlastTest : public ToolTest {
     block->_maxHp = block->curHp = 50;
     return g;
   }
-  BlastSpec Area(float radius = 2) { return BlastSpec::At({0, 0}, radius, kUnitDamage, kObjectDamage); }
+  BlastArea Area(float radius = 2) { return BlastArea::At({0, 0}, radius, kUnitDamage, kObjectDamage); }
   Vec2 scratch;
   std::vector<Ref<Collider2D>> colliders;
 };
@@ -98,7 +98,7 @@ TEST_F(BlastTest, PushOriginApartFromTheCentreAndABodyAtTheOriginIsStopped) {
   Unit(g);
   Frames(1);
   RB(atOrigin)->SetVelocity({3, 3});
-  BlastSpec s = Area();
+  BlastArea s = Area();
   s.pushOrigin = {0, 1};
   Blast(s, scratch, colliders);
   EXPECT_NEAR(RB(g)->velocity().x, 4, 1e-5f);
@@ -148,7 +148,7 @@ TEST_F(BlastTest, BlocksTakeTheObjectDamageFallingBlocksOnlyWhenTheMemberHitsThe
   EXPECT_EQ(BlockHp(block), before - kObjectDamage);
   EXPECT_EQ(BlockHp(falling), beforeFalling - kObjectDamage);
 
-  BlastSpec narrow = Area();
+  BlastArea narrow = Area();
   narrow.hitFallingBlocks = false;  // the bursting hanging object
   narrow.pushDropObjects = false;
   GameObject* hanging = Body("Hanging", "DropObject", {0, 1});
