@@ -5,7 +5,7 @@
 #   #> run                 start a new run (line numbers count from the line after it)
 #   #> args ARGS...        extra command-line arguments of this run
 #   #> exit N              expected exit status (default 0)
-#   #> stdout TEXT         this run's stdout must contain TEXT
+#   #> stdout TEXT         this run's stdout must contain TEXT, after the previous stdout line's match
 #   #> stderr TEXT         this run's stderr must contain TEXT
 #   #> nostdout TEXT       this run's stdout must not contain TEXT
 #   #> corrupt-save        overwrite the save file with random bytes before this run
@@ -34,7 +34,15 @@ execute() {
     echo "--- stdout"; cat "$work/run$run.out"; echo "--- stderr"; tail -n 40 "$work/run$run.err"
     fail "exit status $status, expected $want_exit"
   fi
-  for t in "${want_out[@]}"; do grep -qF -- "$t" "$work/run$run.out" || { cat "$work/run$run.out"; fail "stdout lacks: $t"; }; done
+  # In order: each text is looked for after where the one before it matched, so
+  # a text cannot pass by matching what an earlier or a later command printed.
+  if [ ${#want_out[@]} -gt 0 ]; then
+    local missing
+    missing=$(printf '%s\n' "${want_out[@]}" | awk -v out="$work/run$run.out" '
+      BEGIN { while ((getline l < out) > 0) s = s l "\n"; at = 1 }
+      { p = index(substr(s, at), $0); if (p == 0) { print; exit } at += p - 1 + length($0) }')
+    [ -z "$missing" ] || { cat "$work/run$run.out"; fail "stdout lacks, after the lines matched before it: $missing"; }
+  fi
   for t in "${deny_out[@]}"; do ! grep -qF -- "$t" "$work/run$run.out" || { cat "$work/run$run.out"; fail "stdout has: $t"; }; done
   for t in "${want_err[@]}"; do grep -qF -- "$t" "$work/run$run.err" || { cat "$work/run$run.err"; fail "stderr lacks: $t"; }; done
 }
