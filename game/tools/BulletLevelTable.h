@@ -27,7 +27,8 @@ using namespace eng;
 //
 // Its tool is the CBulletCommon of the same object unless the class says
 // otherwise (ToolCommon). `_toolIndex` reads that tool's index; content does
-// not repeat it.
+// not repeat it (a table read from a template without building it has no
+// tool: read the index from the template's CBulletCommon).
 template <class D, class Entry>
 class BulletLevelTable : public Component {
  public:

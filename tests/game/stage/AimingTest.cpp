@@ -132,6 +132,22 @@ TEST_F(Aiming, StoneStatueDropsFromAboveAtTheClampedX) {
   EXPECT_EQ(shot->shotPosion, Vec3(2.2f, 12, 0));
 }
 
+// Whether a tool is dropped comes from its template's `_dropped`, not from its index.
+TEST_F(Aiming, DroppingIsAFieldOfTheToolTemplate) {
+  struct Case {
+    const char* tool;
+    bool dropped;
+  };
+  for (const Case& c : {Case{"templates/Test/Statue", true}, Case{"templates/Test/DroppedBall", true},
+                        Case{"templates/Test/ThrownStatue", false}, Case{"templates/Test/Stone", false}}) {
+    gm->LoadBullet(Tool(c.tool));
+    EXPECT_EQ(trigger->dropBullet, c.dropped) << c.tool;
+    trigger->PressAim();
+    EXPECT_EQ(shot->dropBulletCheck, c.dropped) << c.tool;
+    trigger->isPressed = false;
+  }
+}
+
 // The direction is only recomputed in the frame update: a press and release
 // in one frame throw along the aim of the previous throw.
 TEST_F(Aiming, PressAndReleaseInOneFrameKeepTheLastDirection) {

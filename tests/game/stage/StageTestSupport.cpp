@@ -70,6 +70,9 @@ StageFixture::StageFixture() {
     WriteFile("templates/Test/Stone.json", Tool(1, true, true));
     WriteFile("templates/Test/Straight.json", Tool(2, false, false));
     WriteFile("templates/Test/Statue.json", Tool(16, false, true, true));
+    // Dropping is the template's say, whatever its index.
+    WriteFile("templates/Test/DroppedBall.json", Tool(2, false, true, true));
+    WriteFile("templates/Test/ThrownStatue.json", Tool(16, false, true, false));
     WriteFile("resources/Stage/Chapter1/Stage1.json", Stage("Chapter1Stage1", 2));
     WriteFile("resources/Stage/Chapter1/Stage2.json", Stage("Chapter1Stage2", 2));
     WriteFile("resources/Stage/Chapter3/Stage5.json", Stage("Chapter3Stage5", 3));
