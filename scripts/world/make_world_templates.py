@@ -266,7 +266,9 @@ def shuttle_templates():
         "components": [
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
             {"type": "BoxCollider2D", "size": [1.46, 0.22], "offset": [0, 0.02], "friction": 0.9},
-            {"type": "BoxCollider2D", "size": [1.5, 0.24], "offset": [0, 0.02], "isTrigger": True},
+            # The sensing area reaches past the deck, so the deck itself never meets a marker
+            # (a marker in it would be sensed twice and turn the platform back and forth).
+            {"type": "BoxCollider2D", "size": [1.8, 0.24], "offset": [0, 0.02], "isTrigger": True},
             {"type": "CRoundTrip", "speed": 0.02, "goLeft": True},
         ],
         "children": [sprite("Image", "Gadget/Shuttle", (1.5, 0.3125), GADGET_ORDER + 1)],
@@ -319,20 +321,24 @@ def lid_templates():
 # ---------------------------------------------------------------- hanging objects
 
 def hanging_templates():
+    # A hanging object's origin is its own middle, so its burst is centred on it; the hook stands at the same
+    # place (the object is built at the hook) and pins it at the hook's eye, ROPE above.
+    rope = 1.3
     hangs = {
-        # template: picture, size, picture centre, collider, hp, sound, radius, unit dmg, block dmg, debris
-        "FlowerPot": ("Gadget/FlowerPot", (0.75, 0.875), -1.3,
-                      {"type": "PolygonCollider2D", "points": [[-0.31, -1.22], [0.31, -1.22], [0.23, -1.68],
-                                                               [-0.23, -1.68]]},
+        # template: picture, size, collider, hp, sound, radius, unit damage, block damage, debris
+        "FlowerPot": ("Gadget/FlowerPot", (0.75, 0.875),
+                      {"type": "PolygonCollider2D", "points": [[-0.31, 0.08], [0.31, 0.08], [0.23, -0.38],
+                                                               [-0.23, -0.38]]},
                       3, "stone", 1.2, 8, 2, ["Piece_Pot", "Piece_Pot", "Piece_Pot", "Piece_Soil", "Piece_Soil"]),
-        "Chandelier": ("Gadget/Chandelier", (1.0, 0.8125), -1.2,
-                       {"type": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, -1.28]},
+        "Chandelier": ("Gadget/Chandelier", (1.0, 0.8125),
+                       {"type": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, -0.08]},
                        2, "glass", 1.5, 10, 3, ["Piece_Crystal", "Piece_Crystal", "Piece_Crystal", "Piece_Candle",
                                                 "Piece_Candle"]),
     }
-    for name, (pic, size, cy, col, hp, snd, radius, edmg, odmg, debris) in hangs.items():
+    for name, (pic, size, col, hp, snd, radius, edmg, odmg, debris) in hangs.items():
         col = dict(col, density=1.5, friction=0.6)
-        rope_len = -cy - size[1] / 2 + 0.05
+        top = size[1] / 2 - 0.05   # where the rope meets the picture
+        length = rope - top
         write(TEMPLATES, name, {
             "name": name, "tag": "DropObject",
             "components": [
@@ -342,21 +348,21 @@ def hanging_templates():
                  "_objectPieces": [T(p) for p in debris], "radius": radius, "explosionDamage": edmg,
                  "objectDamage": odmg, "_rope": "Rope"},
             ],
-            "children": [sprite("Rope", "Stage/Rope", (0.09, rope_len), GADGET_ORDER, pos=(0, -rope_len / 2)),
-                         sprite("Image", pic, size, GADGET_ORDER + 1, pos=(0, cy))],
+            "children": [sprite("Rope", "Stage/Rope", (0.09, length), GADGET_ORDER, pos=(0, top + length / 2)),
+                         sprite("Image", pic, size, GADGET_ORDER + 1)],
         })
         hook = "Hook_" + name
         write(TEMPLATES, hook, {
             "name": hook, "tag": "DestroyObject",
             "components": [
-                {"type": "BoxCollider2D", "size": [0.74, 0.17], "offset": [0, 0.26], "friction": 0.6},
+                {"type": "BoxCollider2D", "size": [0.74, 0.17], "offset": [0, rope + 0.26], "friction": 0.6},
                 {"type": "CDestroyObject", "objSound": "wood", "_maxHp": 2,
                  "_objectPieces": [T("Piece_Wood"), T("Piece_Wood")]},
-                {"type": "HingeJoint2D"},
+                {"type": "HingeJoint2D", "anchor": [0, rope]},
                 {"type": "CHingeJoint", "_hangPrefab": T(name)},
             ],
             "children": [sprite(f"DestroyObject_{d + 1}", f"Gadget/Hook_{d}", (0.75, 0.375), GADGET_ORDER + 2,
-                                pos=(0, 0.18), active=d == 0) for d in range(3)],
+                                pos=(0, rope + 0.18), active=d == 0) for d in range(3)],
         })
 
 
