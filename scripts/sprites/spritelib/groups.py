@@ -91,7 +91,7 @@ ALL.append(("Block", block_group))
 
 from . import world as wd
 
-ALL += [("Block", wd.block_kit), ("Gadget", wd.gadget_group)]
+ALL += [("Block", wd.block_kit), ("Gadget", wd.gadget_group), ("Bounds", wd.bounds_group)]
 
 
 from . import stage as st

@@ -614,3 +614,41 @@ def gadget_group(w):
     w.save("Gadget/Piece_Soil", soil_piece())
     w.save("Gadget/Piece_Crystal", crystal_piece())
     w.save("Gadget/Piece_Candle", candle_piece())
+
+
+# ---------------------------------------------------------------- stage bounds
+
+def wall_tile():
+    """One tile of a side wall, 3 x 2.75 units: masonry outside the stage and a stone pillar whose face (the right
+    edge) is what tools bounce off. Tiles stack seamlessly; the right wall is the mirror image."""
+    W, H = 384, 352
+    s = Svg(W, H)
+    outer, pillar = "#5a6072", "#9aa2b0"
+    s.add(rect(0, 0, 320, H, fill=dark(outer, 0.25)))
+    r = Rand(41)
+    row = 44
+    for i in range(H // row):
+        y = i * row
+        off = 0 if i % 2 == 0 else -40
+        x = off
+        while x < 320:
+            x0, x1 = max(x, 0), min(x + 80, 320)
+            if x1 - x0 > 6:
+                tone = mix(outer, "#6d6880", r.uniform(0, 0.5))
+                s.add(rect(x0 + 2, y + 2, x1 - x0 - 4, row - 4, rx=5, fill=s.vert(tone, 0.12, 0.12)))
+                s.add(line(x0 + 6, y + 5, x1 - 6, y + 5, stroke=WHITE, stroke_width=1.5, opacity=0.12))
+            x += 80
+    # darker towards the outside, so the eye stays on the stage
+    s.add(rect(0, 0, 320, H, fill=s.lin([(0, "#2a1530", 0.55), (1, "#2a1530", 0.0)], 0, 0, 1, 0)))
+    s.add(rect(300, 0, 20, H, fill=s.lin([(0, "#2a1530", 0.0), (1, "#2a1530", 0.35)], 0, 0, 1, 0)))
+    for i in range(H // 32):
+        y = i * 32
+        s.add(rect(322, y + 1.5, 60, 29, rx=4, fill=s.vert(pillar if i % 3 else mix(pillar, "#b8aa9a", 0.3), 0.25, 0.2)))
+        s.add(line(326, y + 5, 376, y + 5, stroke=WHITE, stroke_width=1.8, opacity=0.45))
+    s.add(line(321, 0, 321, H, stroke=OUTLINE, stroke_width=2.5))
+    s.add(line(W - 2, 0, W - 2, H, stroke=OUTLINE, stroke_width=4))
+    return s
+
+
+def bounds_group(w):
+    w.save("Bounds/WallTile", wall_tile())
