@@ -5,18 +5,27 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "engine/content/Template.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/presentation/CGameSoundManager.h"
+#include "game/tools/Blast.h"
 
 // Counts C++ allocations while armed, to show that a steady step allocates
 // nothing on the engine side (Box2D's own allocator is not counted).
@@ -194,5 +203,191 @@ BENCHMARK(BM_PyramidEngineVsBareBox2D)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// --- collapse ------------------------------------------------------------------------
+// A tower of the shipped block kit (wood, stone, glass and ice squares, wooden
+// and steel planks, falling stones and iron trigger boxes, every one with its
+// components) knocked down by one blast at its foot. Once the blast's frame
+// has run (broken blocks gone, debris flying), the engine's Box2D world is
+// copied body by body into a bare b2World, and both step the collapse side by
+// side: per-step times of both, their ratio (goal: at most 1.25) and the
+// allocations per step over the second half.
+namespace {
+
+// 2.8 s: the tower is down and its debris (3 s of life) still all there.
+constexpr int kCollapseSteps = 140;
+
+// Eight storeys of pillars (two squares high) under a floor of planks.
+struct Tower {
+  std::vector<std::pair<std::string, Vec2>> pieces;
+  Tower() {
+    const char* squares[] = {"World/Wood_Square", "World/Stone_Square", "World/Glass_Square", "World/Ice_Square"};
+    float y = 0.25f;
+    for (int storey = 0; storey < 8; ++storey) {
+      for (int col = 0; col < 13; ++col) {
+        const float x = -6.0f + static_cast<float>(col);
+        const char* square = squares[(storey + col) % 4];
+        if ((storey + col) % 7 == 3) square = "World/Falling_Stone";
+        if ((storey * 13 + col) % 11 == 5) square = "World/Trigger_IronBox";
+        pieces.emplace_back(square, Vec2{x, y});
+        pieces.emplace_back(squares[(storey + col + 1) % 4], Vec2{x, y + 0.5f});
+      }
+      for (int p = 0; p < 12; ++p)
+        pieces.emplace_back(p % 3 == 1 ? "World/Steel_Plank" : "World/Wood_Plank",
+                            Vec2{-5.5f + static_cast<float>(p), y + 0.875f});
+      y += 1.25f;
+    }
+  }
+};
+
+struct CollapseEngineScene {
+  Engine engine;
+  std::vector<Handle<GameObject>> blocks;
+  explicit CollapseEngineScene(const Tower& tower) {
+    engine.EnsureSubsystem<PhysicsWorld>();
+    PlayerPrefs::SetInt("gdSound", 1);
+    GameObject* sm = engine.CreateObject("GameSoundManager");
+    sm->AddComponent<grumo::CGameSoundManager>();  // no sources: plays nothing, and nothing logs its absence
+    GameObject* ground = engine.CreateObject("Ground");
+    ground->tag = "Ground";
+    ground->transform().SetPosition({0, -0.5f});
+    auto* g = ground->AddComponent<BoxCollider2D>();
+    g->SetSize({80, 1});
+    g->SetFriction(0.8f);
+    for (auto& [name, at] : tower.pieces) {
+      auto tpl = Template::Load("templates/" + name);
+      blocks.emplace_back(tpl ? Instantiate(tpl.get(), at) : nullptr);
+    }
+    engine.Tick(kDt);  // starts and a first step: the tower stands
+    Vec2 dir;
+    std::vector<Ref<Collider2D>> found;
+    grumo::Blast(grumo::BlastSpec::At({0, 0.5f}, 2.2f, 0, 10), dir, found);
+    engine.Tick(kDt);  // broken blocks go, their debris takes its push
+  }
+  b2World& world() { return engine.GetSubsystem<PhysicsWorld>()->box2d(); }
+  void Step() { engine.Tick(kDt); }
+};
+
+// Every body, fixture and joint of a world, rebuilt in creation order (Box2D
+// lists them newest first) so the copy solves them in the same order.
+struct CollapseBareScene {
+  b2World world{b2Vec2(0, -9.81f)};
+  std::vector<b2Body*> bodies;
+  explicit CollapseBareScene(b2World& from) {
+    std::vector<b2Body*> src;
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) src.push_back(b);
+    std::reverse(src.begin(), src.end());
+    std::vector<std::pair<b2Body*, b2Body*>> map;
+    for (b2Body* s : src) {
+      b2BodyDef d;
+      d.type = s->GetType();
+      d.position = s->GetPosition();
+      d.angle = s->GetAngle();
+      d.linearVelocity = s->GetLinearVelocity();
+      d.angularVelocity = s->GetAngularVelocity();
+      d.linearDamping = s->GetLinearDamping();
+      d.angularDamping = s->GetAngularDamping();
+      d.gravityScale = s->GetGravityScale();
+      d.fixedRotation = s->IsFixedRotation();
+      d.bullet = s->IsBullet();
+      d.awake = s->IsAwake();
+      b2Body* b = world.CreateBody(&d);
+      std::vector<b2Fixture*> fixtures;
+      for (b2Fixture* f = s->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+      std::reverse(fixtures.begin(), fixtures.end());
+      for (b2Fixture* f : fixtures) {
+        b2FixtureDef fd;
+        fd.shape = f->GetShape();
+        fd.density = f->GetDensity();
+        fd.friction = f->GetFriction();
+        fd.restitution = f->GetRestitution();
+        fd.isSensor = f->IsSensor();
+        b->CreateFixture(&fd);
+      }
+      b2MassData m;
+      s->GetMassData(&m);
+      b->SetMassData(&m);
+      bodies.push_back(b);
+      map.emplace_back(s, b);
+    }
+    auto copyOf = [&](b2Body* s) {
+      for (auto& [a, b] : map)
+        if (a == s) return b;
+      return static_cast<b2Body*>(nullptr);
+    };
+    std::vector<b2Joint*> joints;
+    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) joints.push_back(j);
+    std::reverse(joints.begin(), joints.end());
+    for (b2Joint* j : joints) {
+      if (j->GetType() != e_revoluteJoint) continue;
+      b2RevoluteJointDef d;
+      d.Initialize(copyOf(j->GetBodyA()), copyOf(j->GetBodyB()), j->GetAnchorA());
+      world.CreateJoint(&d);
+    }
+  }
+  void Step() { world.Step(kDt, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
+};
+
+void BM_CollapseEngineVsBareBox2D(benchmark::State& state) {
+  Log::SetEcho(false);
+  PlayerPrefs::ResetMemoryStore();
+  Random::Seed(7);
+  const Tower tower;
+  double engineTime = 0, bareTime = 0, engineBest = 1e9, bareBest = 1e9, drift = 0;
+  long long steadyAllocs = 0, bodies = 0, broken = 0;
+  bool engineFirst = true;
+  for (auto _ : state) {
+    auto eng = std::make_unique<CollapseEngineScene>(tower);
+    CollapseBareScene bare(eng->world());
+    bodies = eng->world().GetBodyCount();
+    broken =
+        std::count_if(eng->blocks.begin(), eng->blocks.end(), [](const Handle<GameObject>& o) { return !o.get(); });
+    auto run = [&](bool engineSide) {
+      if (engineSide) {
+        double t = TimeSteps(*eng, kCollapseSteps / 2);
+        countAllocs = true;
+        t += TimeSteps(*eng, kCollapseSteps - kCollapseSteps / 2);
+        countAllocs = false;
+        engineTime += t;
+        engineBest = std::min(engineBest, t);
+      } else {
+        double t = TimeSteps(bare, kCollapseSteps);
+        bareTime += t;
+        bareBest = std::min(bareBest, t);
+      }
+    };
+    double before = engineTime;
+    run(engineFirst);
+    run(!engineFirst);
+    engineFirst = !engineFirst;
+    state.SetIterationTime(engineTime - before);
+    // Bodies keep their creation order on both sides while none is removed.
+    size_t i = 0;
+    for (b2Body* b = eng->world().GetBodyList(); b; b = b->GetNext()) ++i;
+    if (i == bare.bodies.size()) {
+      std::vector<b2Body*> mine;
+      for (b2Body* b = eng->world().GetBodyList(); b; b = b->GetNext()) mine.push_back(b);
+      std::reverse(mine.begin(), mine.end());
+      for (size_t k = 0; k < mine.size(); ++k) {
+        b2Vec2 d = mine[k]->GetPosition() - bare.bodies[k]->GetPosition();
+        drift = std::max(drift, static_cast<double>(d.Length()));
+      }
+    }
+    steadyAllocs += allocs.exchange(0);
+  }
+  const double steps = static_cast<double>(state.iterations()) * kCollapseSteps;
+  state.counters["blocks"] = static_cast<double>(tower.pieces.size());
+  state.counters["bodies"] = static_cast<double>(bodies);
+  state.counters["broken"] = static_cast<double>(broken);
+  state.counters["engine_ms"] = engineTime / steps * 1e3;
+  state.counters["bare_ms"] = bareTime / steps * 1e3;
+  state.counters["ratio"] = engineTime / bareTime;
+  state.counters["ratio_best"] = engineBest / bareBest;
+  state.counters["allocs_per_step"] = static_cast<double>(steadyAllocs) / (steps / 2);
+  state.counters["max_drift"] = drift;
+}
+BENCHMARK(BM_CollapseEngineVsBareBox2D)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

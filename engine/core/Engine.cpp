@@ -308,14 +308,15 @@ void Engine::ProcessDestroys() {
   // OnDestroy may destroy more; keep going until nothing is due.
   for (;;) {
     std::vector<GameObject*> doomed;
-    std::vector<PendingDestroy> keep;
-    for (auto& d : destroyQueue_) {
-      GameObject* o = d.obj.get();
+    // Kept in place: a frame with only later removals pending allocates nothing.
+    size_t kept = 0;
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+      GameObject* o = destroyQueue_[i].obj.get();
       if (!o) continue;
-      if (d.at <= Time::time + 1e-9) DestroyTree(o, doomed);
-      else keep.push_back(d);
+      if (destroyQueue_[i].at <= Time::time + 1e-9) DestroyTree(o, doomed);
+      else destroyQueue_[kept++] = destroyQueue_[i];
     }
-    destroyQueue_ = std::move(keep);
+    destroyQueue_.resize(kept);
     if (doomed.empty()) break;
     Delete(doomed);
   }
