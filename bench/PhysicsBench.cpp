@@ -263,7 +263,7 @@ struct CollapseEngineScene {
     engine.Tick(kDt);  // starts and a first step: the tower stands
     Vec2 dir;
     std::vector<Ref<Collider2D>> found;
-    grumo::Blast(grumo::BlastSpec::At({0, 0.5f}, 2.2f, 0, 10), dir, found);
+    grumo::Blast(grumo::BlastArea::At({0, 0.5f}, 2.2f, 0, 10), dir, found);
     engine.Tick(kDt);  // broken blocks go, their debris takes its push
   }
   b2World& world() { return engine.GetSubsystem<PhysicsWorld>()->box2d(); }

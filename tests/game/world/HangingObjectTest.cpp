@@ -38,7 +38,7 @@ TEST_F(HangingObjectTest, WhileItHangsContactsAreIgnoredAndBlastsOnlySwingIt) {
   EXPECT_EQ(pot->_curHp, full);
   Vec2 dir;
   std::vector<Ref<Collider2D>> found;
-  Blast(BlastSpec::At(pot->transform()->position() + Vec2(-0.6f, 0), 1, 50, 5), dir, found);
+  Blast(BlastArea::At(pot->transform()->position() + Vec2(-0.6f, 0), 1, 50, 5), dir, found);
   EXPECT_EQ(pot->_curHp, full);
   EXPECT_GT(pot->gameObject()->GetComponent<Rigidbody2D>()->velocity().x, 0) << "pushed away from the blast";
   Frames(30);
