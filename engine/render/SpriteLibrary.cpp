@@ -81,7 +81,11 @@ SvgHeader ParseSvgHeader(const std::string& text) {
     if (name == "width") width = ParseLength(value);
     else if (name == "height") height = ParseLength(value);
     else if (name == "viewBox") h.viewBox = value;
-    else if (name != "preserveAspectRatio") h.otherAttributes += " " + name + "=" + q + value + q;
+    else if (name == "data-content") {
+      std::istringstream in(value);
+      for (float& v : h.content)
+        if (!(in >> v) || v < 0) return h.error = "data-content '" + value + "' is not four insets", h;
+    } else if (name != "preserveAspectRatio") h.otherAttributes += " " + name + "=" + q + value + q;
   }
   h.body = text.substr(i + 1);
   auto vb = ViewBoxSize(h.viewBox);
@@ -117,6 +121,7 @@ std::unique_ptr<SpriteLibrary::Source> SpriteLibrary::Load(const std::string& sp
     src->svgTagAttributes = std::move(h.otherAttributes);
     src->svgBody = std::move(h.body);
     src->svgViewBox = std::move(h.viewBox);
+    std::copy(std::begin(h.content), std::end(h.content), std::begin(src->content));
   } else {
     SDL_Surface* raw = IMG_Load(file->string().c_str());
     if (!raw) {

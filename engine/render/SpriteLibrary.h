@@ -24,6 +24,9 @@ class SpriteLibrary {
     // SVG: the root tag split out so a raster can set its own size.
     std::string svgTagAttributes, svgBody, svgViewBox;
     SDL_Surface* png = nullptr;
+    // Where a frame's text may go: insets (left, top, right, bottom) in the
+    // file's pixels, from the SVG root's data-content; all 0 when not given.
+    float content[4] = {0, 0, 0, 0};
     ~Source();
   };
 
@@ -51,8 +54,9 @@ struct SvgHeader {
   bool ok = false;
   Vec2 size;
   std::string viewBox;
-  std::string otherAttributes;  // everything but width, height, viewBox, preserveAspectRatio
-  std::string body;             // after the root tag's '>'
+  std::string otherAttributes;  // everything but width, height, viewBox, preserveAspectRatio, data-content
+  float content[4] = {0, 0, 0, 0};
+  std::string body;  // after the root tag's '>'
   std::string error;
 };
 SvgHeader ParseSvgHeader(const std::string& text);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -182,6 +183,13 @@ void RegisterUiCommands() {
   ScriptDriver::Register("screenshot", [](CommandContext& c) {
     c.Expect(1, 1, "screenshot FILE");
     Check(uiauto::Screenshot(c.engine(), c.Arg(1)));
+  });
+  // Every label of the screen that leaves its frame or overlaps another.
+  ScriptDriver::Register("layout", [](CommandContext& c) {
+    c.Expect(0, 0, "layout");
+    auto faults = CheckTextLayout(c.engine());
+    for (const LayoutFault& f : faults) c.Print("layout " + f.Describe());
+    c.Print("layout faults=" + std::to_string(faults.size()));
   });
   ScriptDriver::Register("camera", [](CommandContext& c) {
     c.Expect(0, 0, "camera");

@@ -48,8 +48,8 @@ def build():
     ]
 
     def main_button(name, cx, sprite, ko, en, window, badge=None):
-        kids = [ui("Icon", 0, 14, 100, 100, [img(sprite, preserveAspect=True)]),
-                label("Label", 0, -52, 150, 36, ko, en, 26, WHITE, True)]
+        kids = [ui("Icon", 0, 18, 90, 90, [img(sprite, preserveAspect=True)]),
+                label("Label", 0, -40, 150, 36, ko, en, 26, WHITE, True)]
         if badge:
             kids.append(notice_badge(badge))
         return button(name, *screen(cx, 1190), 150, 150, "UI/Button_Round_" + {"trip": "Green", "cook": "Yellow",

@@ -174,9 +174,12 @@ def dark(c, t=0.25):
 # ---------------------------------------------------------------- document
 
 class Svg:
-    def __init__(self, w, h, vb=None):
+    def __init__(self, w, h, vb=None, content=None):
         self.w, self.h = w, h
         self.vb = vb or (0, 0, w, h)
+        # The area inside a frame's own border where its text may go, as
+        # insets (left, top, right, bottom) in the picture's pixels.
+        self.content = content
         self.defs = []
         self.body = []
         self._grads = {}
@@ -244,8 +247,9 @@ class Svg:
     def text(self):
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
         x, y, w, h = self.vb
+        content = f' data-content="{" ".join(fmt(v) for v in self.content)}"' if self.content else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(self.w)}" height="{fmt(self.h)}" '
-                f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}">{defs}{"".join(self.body)}</svg>\n')
+                f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}"{content}>{defs}{"".join(self.body)}</svg>\n')
 
 
 class Writer:

@@ -17,7 +17,7 @@ def hi(d, width=4, op=0.7):
 
 def button(col):
     """Rounded button with a darker lip below; the face has a flat middle so it stretches cleanly."""
-    s = Svg(240, 96)
+    s = Svg(240, 96, content=(14, 8, 14, 18))
     c = BUTTON[col]
     s.add(rect(4, 12, 232, 80, rx=26, fill=dark(c, 0.4), **stroke(4)))
     s.add(rect(4, 4, 232, 78, rx=26, fill=s.lin([(0, light(c, 0.3)), (0.5, c), (1, dark(c, 0.1))]), **stroke(4)))
@@ -27,7 +27,7 @@ def button(col):
 
 
 def round_button(col):
-    s = Svg(96, 96)
+    s = Svg(96, 96, content=(8, 8, 8, 10))
     c = BUTTON[col]
     s.add(circle(48, 52, 42, fill=dark(c, 0.4), **stroke(4)))
     s.add(circle(48, 46, 42, fill=s.lin([(0, light(c, 0.3)), (0.55, c), (1, dark(c, 0.1))]), **stroke(4)))
@@ -86,7 +86,7 @@ def plain(color, op=None):
 
 
 def window(W, H):
-    s = Svg(W, H)
+    s = Svg(W, H, content=(24, 24, 24, 32))
     c = "#ff9a4a"
     s.add(rect(4, 12, W - 8, H - 16, rx=40, fill=dark(c, 0.45), **stroke(5)))
     s.add(rect(4, 4, W - 8, H - 16, rx=40, fill=s.lin([(0, light(c, 0.25)), (0.1, c), (1, dark(c, 0.1))]), **stroke(5)))
@@ -99,7 +99,7 @@ def window(W, H):
 
 
 def panel():
-    s = Svg(400, 120)
+    s = Svg(400, 120, content=(8, 8, 8, 14))
     s.add(rect(3, 6, 394, 111, rx=22, fill="#d9c8a8"))
     s.add(rect(3, 3, 394, 108, rx=22, fill=s.vert("#fffaf0", 0, 0.05), **stroke(3, "#b99a78")))
     s.add(rect(12, 12, 376, 90, rx=16, fill="none", stroke="#e8dcc4", stroke_width=2.5))
@@ -107,7 +107,7 @@ def panel():
 
 
 def banner():
-    s = Svg(640, 160)
+    s = Svg(640, 160, content=(96, 34, 96, 44))
     c = "#f0483e"
     s.add(path("M10 60 L100 60 L100 140 L10 140 L40 100Z", fill=dark(c, 0.2), **stroke(4)))
     s.add(path("M630 60 L540 60 L540 140 L630 140 L600 100Z", fill=dark(c, 0.2), **stroke(4)))
@@ -119,7 +119,7 @@ def banner():
 
 
 def gauge_back():
-    s = Svg(400, 40)
+    s = Svg(400, 40, content=(8, 2, 8, 2))
     s.add(rect(2, 2, 396, 36, rx=18, fill=s.vert("#4a3a58", 0.05, 0.1), **stroke(3)))
     s.add(rect(8, 5, 384, 8, rx=4, fill="#2a1a38", opacity=0.5))
     return s

@@ -9,6 +9,6 @@ LINKS = {"CMenuSelectManager": {"_cookWindow": f"Canvas/{OBJECT}",
 
 def build():
     return main_window(OBJECT, "요리", "Cooking", NAME, [], content_height=480,
-                       extra=[label("Hint", 0, -505, 520, 50, "재료를 모아 요리를 만들어 보세요", "Gather ingredients and cook",
+                       extra=[label("Hint", 0, -492, 520, 50, "재료를 모아 요리를 만들어 보세요", "Gather ingredients and cook",
                                     22, SOFT)],
                        comps=[main_lobby_window(NAME, "CCookWindow", ["RefreshSilhouetteSub", "RefreshCookInfo"])])

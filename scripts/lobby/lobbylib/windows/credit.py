@@ -18,6 +18,6 @@ def build():
                   "기획 · 그래픽 · 프로그래밍\\n그루모 팀\\n\\n사운드\\n그루모 사운드 공방\\n\\n함께해 주셔서 고마워요!",
                   "Design · Art · Code\\nThe Grumo Team\\n\\nSound\\nGrumo Sound Workshop\\n\\nThank you for playing!",
                   28, DARK),
-            label("TapToClose", 0, -400, 520, 40, "화면을 누르면 닫혀요", "Tap to close", 22, SOFT),
+            label("TapToClose", 0, -376, 520, 40, "화면을 누르면 닫혀요", "Tap to close", 22, SOFT),
         ]),
     ], active=False)

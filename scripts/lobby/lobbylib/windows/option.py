@@ -10,19 +10,19 @@ def build():
     def row(name, y, ko, en, on_icon, off_icon):
         return ui(name, 0, y, 480, 110, [img("UI/Panel")], [
             label("Caption", -120, 0, 200, 50, ko, en, 28, DARK, True, "MiddleLeft"),
-            button("OnButton", 90, 0, 96, 96, "UI/Button_Round_Green", [call("ButtonSound1")],
+            button("OnButton", 76, 0, 96, 96, "UI/Button_Round_Green", [call("ButtonSound1")],
                    [ui("Icon", 0, 2, 60, 60, [img(on_icon, preserveAspect=True)])]),
-            button("OffButton", 190, 0, 96, 96, "UI/Button_Round_Gray", [call("ButtonSound1")],
+            button("OffButton", 176, 0, 96, 96, "UI/Button_Round_Gray", [call("ButtonSound1")],
                    [ui("Icon", 0, 2, 60, 60, [img(off_icon, preserveAspect=True)])]),
         ])
     body = [
         row("SoundRow", 170, "효과음", "Sound", "Icon/Icon_Sound_On", "Icon/Icon_Sound_Off"),
         row("BgmRow", 50, "배경음악", "Music", "Icon/Icon_Music_On", "Icon/Icon_Music_Off"),
         ui("LanguageRow", 0, -70, 480, 110, [img("UI/Panel")], [
-            label("Caption", -150, 0, 150, 50, "언어", "Language", 28, DARK, True, "MiddleLeft"),
-            text_button("KoreanButton", 30, 0, 140, 80, "UI/Button_Blue", [call("ButtonSound1")], "한국어", "한국어",
+            label("Caption", -144, 0, 150, 50, "언어", "Language", 28, DARK, True, "MiddleLeft"),
+            text_button("KoreanButton", 22, 0, 124, 76, "UI/Button_Blue", [call("ButtonSound1")], "한국어", "한국어",
                         26),
-            text_button("EnglishButton", 170, 0, 140, 80, "UI/Button_Blue", [call("ButtonSound1")], "English",
+            text_button("EnglishButton", 160, 0, 124, 76, "UI/Button_Blue", [call("ButtonSound1")], "English",
                         "English", 26),
         ]),
         text_button("CreditButton", -125, -190, 230, 80, "UI/Button_Yellow", [call("OpenWindow", "credit")],

@@ -35,10 +35,10 @@ def trip_row(c):
     # Rows below the newest are cleared through, so their gauges read full; the
     # last chapter has none (nothing to unlock after it).
     if c < CHAPTERS:
-        unlock.append(gauge("Gauge", -100, -42, 190, 36, "UI/Gauge_Fill_Green", 1.0, "100.0%", 22))
+        unlock.append(gauge("Gauge", -100, -42, 190, 36, "UI/Gauge_Fill_Green", 1.0, "100.0%", 20))
     lock = [
-        ui("LockIcon", -160, -38, 56, 56, [img("Icon/Icon_Lock")]),
-        ui("Mission", -40, -38, 200, 80, [text(MISSION[1], 19, SOFT, False, "MiddleLeft")]),
+        ui("LockIcon", -166, -36, 52, 52, [img("Icon/Icon_Lock")]),
+        ui("Mission", -28, -34, 210, 64, [text(MISSION[1], 18, SOFT, False, "MiddleLeft")]),
     ]
     if c >= 2:
         lock.append(text_button("UnLockButton", 130, -40, 150, 80, "UI/Button_Yellow",

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestSupport.h"
+
+namespace eng {
+namespace {
+
+// A framed panel with labels on it, as a window lays them out.
+class LayoutCheckTest : public test::UiFixture {
+ protected:
+  LayoutCheckTest() { panel = Box("Panel", {360, 640}, {400, 200}); }
+  Text* Label(const std::string& name, Vec2 centre, Vec2 size, const std::string& s, float fontSize = 28,
+              GameObject* parent = nullptr) {
+    test::RectSpec spec;
+    spec.size = size;
+    spec.pos = centre;
+    GameObject* go = Rect(name, spec, parent ? parent : panel);
+    auto* t = go->AddComponent<Text>();
+    t->SetText(s);
+    t->SetFontSize(fontSize);
+    return t;
+  }
+  std::vector<std::string> Faults() {
+    e.Tick(1.0f / 60);
+    std::vector<std::string> out;
+    for (const LayoutFault& f : CheckTextLayout(e)) out.push_back(f.text + " " + f.what + " " + f.other);
+    return out;
+  }
+  GameObject* panel = nullptr;
+};
+
+TEST_F(LayoutCheckTest, TextsThatFitTheirFrameAndEachOtherPass) {
+  Label("Title", {0, 50}, {360, 60}, "Settings", 36);
+  Label("Body", {0, -30}, {360, 80}, "Sound and music", 26);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutCheckTest, FaultsNameTheTextAndWhatItMeets) {
+  struct Case {
+    const char* what;
+    Vec2 centre, size;
+    std::string text;
+    float fontSize;
+    bool wrap;
+    std::vector<std::string> faults;
+  };
+  const std::vector<Case> cases = {
+      // A line too long for a frame it may not wrap in, running out at both sides.
+      {"overflowing line", {0, 0}, {380, 40}, "A line of text far too long to stay on this panel", 40, false,
+       {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
+      // Wrapped lines that grow below the panel's bottom edge.
+      {"too many lines", {0, -60}, {300, 40}, "one two three four five six seven eight nine ten", 30, true,
+       {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
+      // Crammed against the edge: inside, but without the margin.
+      {"no margin", {0, 99 - 14}, {200, 28}, "Edge", 24, true, {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
+      // Over the title beside it.
+      {"overlapping a sibling", {0, 40}, {300, 40}, "Overlap", 28, true,
+       {"Canvas/Panel/Label overlaps Canvas/Panel/Title"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* title = Label("Title", {0, 50}, {360, 40}, "Title", 28)->gameObject();
+    Text* label = Label("Label", c.centre, c.size, c.text, c.fontSize);
+    label->SetWrap(c.wrap);
+    auto faults = Faults();
+    // The overlap is reported once, from whichever label is met first.
+    for (auto& f : faults)
+      if (f == "Canvas/Panel/Title overlaps Canvas/Panel/Label") f = "Canvas/Panel/Label overlaps Canvas/Panel/Title";
+    EXPECT_EQ(faults, c.faults);
+    e.DestroyImmediate(label->gameObject());
+    e.DestroyImmediate(title);
+  }
+}
+
+TEST_F(LayoutCheckTest, HiddenAndTransparentTextsAreNotLookedAt) {
+  Text* hidden = Label("Hidden", {0, 0}, {100, 30}, "A long hidden line that would not fit", 40);
+  hidden->gameObject()->SetActive(false);
+  Text* clear = Label("Clear", {0, 0}, {100, 30}, "A long transparent line that would not fit", 40);
+  clear->SetAlpha(0);
+  EXPECT_EQ(Faults(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace eng

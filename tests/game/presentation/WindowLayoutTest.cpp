@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Runtime.h"
+#include "engine/automation/ScriptDriver.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/LayoutCheck.h"
+#include "game/InstallGame.h"
+#include "tests/support/ScriptCapture.h"
+
+namespace grumo {
+namespace {
+
+using namespace eng;
+
+// Every screen of the game, in both languages: no label leaves the picture it
+// sits on or runs into another label there.
+class WindowLayout : public ::testing::TestWithParam<int>, public AutomationHost {
+ protected:
+  WindowLayout() {
+    Log::SetEcho(false);
+    PlayerPrefs::Bind(nullptr);
+    PlayerPrefs::ResetMemoryStore();
+    Template::ClearCache();
+    InstallRuntime(e);
+    InstallGame(e);
+  }
+  Engine& engine() override { return e; }
+  void RunFrame() override { e.Tick(1.0f / 60); }
+  // Runs the commands, then checks what is on screen.
+  void Check(const std::string& what, const std::string& script) {
+    SCOPED_TRACE(what);
+    auto run = test::RunCaptured(*this, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> faults;
+    for (const LayoutFault& f : CheckTextLayout(e)) faults.push_back(f.Describe());
+    EXPECT_EQ(faults, std::vector<std::string>{}) << what << " in language " << GetParam();
+  }
+  void Run(const std::string& script) {
+    auto run = test::RunCaptured(*this, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  // A lobby on the saved state of a player a few steps in, in the language of the test.
+  std::string Lobby() const {
+    return "pref set gdCountry " + std::to_string(GetParam()) +
+           "\npref set gdTutorialMenu1 2\npref set gdCookMtrlOpen1 1\nload Lobby\nwait 0.6\n";
+  }
+  Engine e;
+};
+
+TEST_P(WindowLayout, StartScreen) {
+  Check("start, signing in", "pref set gdCountry " + std::to_string(GetParam()) + "\nload Start\nframes 1\n");
+  Check("start, touch to start", "wait 0.8\n");
+}
+
+TEST_P(WindowLayout, LobbyAndEveryWindow) {
+  Run("load Lobby\nframes 1\n");  // the first-run save
+  Check("lobby", Lobby());
+  for (const char* window : {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit",
+                             "offlineCaution", "levelUp", "cookResult", "toolResult", "cookDesc", "toolDesc",
+                             "storyDesc", "adsReward"})
+    Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
+  Check("achievements", Lobby() + "call CGameDataManager SaveToolOpen 16\ncall CMenuSelectManager AchievementShow\n"
+                                  "wait 0.5\n");
+}
+
+TEST_P(WindowLayout, StageScreens) {
+  Run("load Lobby\nframes 1\n");
+  std::string stage = "pref set gdCountry " + std::to_string(GetParam()) +
+                      "\npref set Chapter 1\npref set rdChapterClearCount1 0\nload Play\n";
+  Check("stage start with the throw help", stage + "wait 3.5\n");
+  Check("zoom help", "pref set gdOpenTools 2\npref set gdTutorialMenu6 0\npref set rdChapterClearCount1 3\n" +
+                         stage.substr(stage.find("load")) + "wait 3.5\n");
+  Check("clear window", stage + "wait 0.5\ncall CGameManager StageClear\nwait 1.5\n");
+  Check("fail window", stage + "wait 0.5\ncall CGameManager StageFail\nwait 1.5\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLayout, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Korean" : "English"; });
+
+}  // namespace
+}  // namespace grumo
