@@ -105,7 +105,8 @@ std::vector<LayoutFault> CheckTextLayout(Engine& engine, float margin) {
       if (!Inside(frame ? Bounds(*frame) : box, Bounds(*mask), 0)) continue;  // scrolled partly out of its list
     }
     if (!Inside(box, frameBox, frame ? margin : 0) || (frame && !Inside(box, screen, 0)))
-      faults.push_back({o->Path(), frame ? frame->gameObject()->Path() : "the screen", "leaves its frame", box, frameBox});
+      faults.push_back(
+          {o->Path(), frame ? frame->gameObject()->Path() : "the screen", "leaves its frame", box, frameBox});
     byFrame[frame].push_back({text, box});
   }
   for (auto& [frame, labels] : byFrame)

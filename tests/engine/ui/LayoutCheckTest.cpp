@@ -48,15 +48,30 @@ TEST_F(LayoutCheckTest, FaultsNameTheTextAndWhatItMeets) {
   };
   const std::vector<Case> cases = {
       // A line too long for a frame it may not wrap in, running out at both sides.
-      {"overflowing line", {0, 0}, {380, 40}, "A line of text far too long to stay on this panel", 40, false,
+      {"overflowing line",
+       {0, 0},
+       {380, 40},
+       "A line of text far too long to stay on this panel",
+       40,
+       false,
        {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
       // Wrapped lines that grow below the panel's bottom edge.
-      {"too many lines", {0, -60}, {300, 40}, "one two three four five six seven eight nine ten", 30, true,
+      {"too many lines",
+       {0, -60},
+       {300, 40},
+       "one two three four five six seven eight nine ten",
+       30,
+       true,
        {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
       // Crammed against the edge: inside, but without the margin.
       {"no margin", {0, 99 - 14}, {200, 28}, "Edge", 24, true, {"Canvas/Panel/Label leaves its frame Canvas/Panel"}},
       // Over the title beside it.
-      {"overlapping a sibling", {0, 40}, {300, 40}, "Overlap", 28, true,
+      {"overlapping a sibling",
+       {0, 40},
+       {300, 40},
+       "Overlap",
+       28,
+       true,
        {"Canvas/Panel/Label overlaps Canvas/Panel/Title"}},
   };
   for (const Case& c : cases) {

@@ -61,12 +61,13 @@ TEST_P(WindowLayout, StartScreen) {
 TEST_P(WindowLayout, LobbyAndEveryWindow) {
   Run("load Lobby\nframes 1\n");  // the first-run save
   Check("lobby", Lobby());
-  for (const char* window : {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit",
-                             "offlineCaution", "levelUp", "cookResult", "toolResult", "cookDesc", "toolDesc",
-                             "storyDesc", "adsReward"})
+  for (const char* window :
+       {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit", "offlineCaution", "levelUp",
+        "cookResult", "toolResult", "cookDesc", "toolDesc", "storyDesc", "adsReward"})
     Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
-  Check("achievements", Lobby() + "call CGameDataManager SaveToolOpen 16\ncall CMenuSelectManager AchievementShow\n"
-                                  "wait 0.5\n");
+  Check("achievements", Lobby() +
+                            "call CGameDataManager SaveToolOpen 16\ncall CMenuSelectManager AchievementShow\n"
+                            "wait 0.5\n");
 }
 
 TEST_P(WindowLayout, StageScreens) {
