@@ -13,7 +13,7 @@ class LayoutCheckTest : public test::UiFixture {
   LayoutCheckTest() { panel = Box("Panel", {360, 640}, {400, 200}); }
   Text* Label(const std::string& name, Vec2 centre, Vec2 size, const std::string& s, float fontSize = 28,
               GameObject* parent = nullptr) {
-    test::RectSpec spec;
+    test::RectPlacement spec;
     spec.size = size;
     spec.pos = centre;
     GameObject* go = Rect(name, spec, parent ? parent : panel);
