@@ -1,5 +1,5 @@
 # Convenience wrappers; each target installs what is missing first.
-.PHONY: deps build play test sanitize bench format format-check
+.PHONY: deps build play test sanitize bench format format-check reliability
 
 deps:
 	bash scripts/install-deps
@@ -18,6 +18,12 @@ sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize
+
+# The long reliability probes: 200 kills during play, 300 damaged save folders
+# and 300 mutated content files (CI runs a short round of each with make test).
+reliability: build
+	python3 tests/reliability/kill_test.py build/grumo --runs 200 --seed $${SEED:-1}
+	python3 tests/reliability/save_damage_test.py build/grumo --count 300 --seed $${SEED:-1}
 
 bench: build
 	./build/grumo_bench

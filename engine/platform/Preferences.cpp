@@ -161,10 +161,14 @@ bool Preferences::Open(const fs::path& folder) {
       return Unavailable("Save file cannot be used after recovery (" + reason +
                          "); progress will not be saved in this run");
   }
-  // A store that holds nothing while its backup holds progress lost it (emptied,
-  // tables dropped): that is damage, and the backup must not be replaced by it.
-  if (values_.empty() && recovery_.kind == PrefsRecoveryKind::None && BackupHoldsProgress()) {
-    Recover(state == FileState::Empty ? "holds no tables" : "holds no progress");
+  // Keys only go away together with the backup (see Commit), so a store that
+  // lacks a key its backup holds lost it: emptied, tables dropped, pages of
+  // another database replayed from a stray log. That is damage, and the backup
+  // must not be replaced by it.
+  if (std::string lost; recovery_.kind == PrefsRecoveryKind::None && !(lost = KeyLostSinceBackup()).empty()) {
+    Recover(state == FileState::Empty ? "holds no tables"
+            : values_.empty()         ? "holds no progress"
+                                      : "lost '" + lost + "' that its backup holds");
     if (recovery_.kind == PrefsRecoveryKind::Unavailable) return false;
     if (!OpenMainFile(reason, state))
       return Unavailable("Save file cannot be used after recovery (" + reason +
@@ -175,14 +179,17 @@ bool Preferences::Open(const fs::path& folder) {
   return true;
 }
 
-bool Preferences::BackupHoldsProgress() const {
+std::string Preferences::KeyLostSinceBackup() const {
   std::error_code ec;
-  if (!fs::exists(backup_, ec)) return false;
+  if (!fs::exists(backup_, ec)) return {};
   SqliteDb b;
-  if (!b.Open(backup_, true)) return false;
+  if (!b.Open(backup_, true)) return {};
   std::map<std::string, Entry, std::less<>> scratch;
   std::string why;
-  return Inspect(b, scratch, why) == FileState::Ok && !scratch.empty();
+  if (Inspect(b, scratch, why) != FileState::Ok) return {};
+  for (const auto& [key, value] : scratch)
+    if (values_.find(key) == values_.end()) return key;
+  return {};
 }
 
 void Preferences::KeepLogsAside(const std::string& keptName) {
@@ -433,11 +440,13 @@ bool Preferences::Commit() {
     clearAll_ = false;
     return true;
   }
+  bool deletes = clearAll_;
   bool ok = begin_.Run();
   if (ok && clearAll_) ok = eraseAll_.Run();
   for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
     auto v = values_.find(*it);
     if (v == values_.end()) {
+      deletes = true;
       ok = erase_.Bind(1, *it).Run();
     } else if (const auto* i = std::get_if<std::int32_t>(&v->second)) {
       ok = upsert_.Bind(1, *it).Bind(2, kIntKind).Bind(3, *i).BindNull(4).Run();
@@ -461,6 +470,9 @@ bool Preferences::Commit() {
   dirty_.clear();
   clearAll_ = false;
   ++transactions_;
+  // A deletion must reach the backup too, or the next start would take the
+  // missing key for damage.
+  if (deletes) TakeBackup();
   if (onCommitted) onCommitted();
   return true;
 }

@@ -90,7 +90,8 @@ class Preferences {
   void Recover(const std::string& reason);
   bool RestoreBackup(std::string& backupTime);
   void TakeBackup();
-  bool BackupHoldsProgress() const;
+  // A key the backup holds and the open store lacks ("" when none).
+  std::string KeyLostSinceBackup() const;
   // Moves the -wal and -shm beside the save to "<keptName>-wal" / "-shm".
   void KeepLogsAside(const std::string& keptName);
   bool Unavailable(const std::string& message);

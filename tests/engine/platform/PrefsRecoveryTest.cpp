@@ -158,13 +158,13 @@ TEST_P(PrefsEmptiedTest, EmptiedSaveBesideABackupWithProgressIsRestored) {
     Preferences p;
     ASSERT_TRUE(p.Open(folder()));
     p.SetInt("gold", 10);
+    p.SetInt("silver", 3);
     p.Close();
   }
   {
     Preferences p;  // backs up gold = 10
     ASSERT_TRUE(p.Open(folder()));
   }
-  std::string backupBytes = test::ReadBytes(backup());
   GetParam().apply(file());
 
   Preferences p;
@@ -201,6 +201,8 @@ const Damage kEmptied[] = {
      "holds no tables"},
     {"its table dropped", [](const fs::path& f) { MakeDatabase(f, "DROP TABLE prefs"); }, "holds no tables"},
     {"every row deleted", [](const fs::path& f) { MakeDatabase(f, "DELETE FROM prefs"); }, "holds no progress"},
+    {"a row deleted", [](const fs::path& f) { MakeDatabase(f, "DELETE FROM prefs WHERE key = 'gold'"); },
+     "lost 'gold' that its backup holds"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Emptied, PrefsEmptiedTest, ::testing::ValuesIn(kEmptied), [](const auto& info) {
@@ -211,6 +213,27 @@ INSTANTIATE_TEST_SUITE_P(Emptied, PrefsEmptiedTest, ::testing::ValuesIn(kEmptied
 });
 
 class PrefsRecoveryCases : public PrefsRecoveryTest {};
+
+TEST_F(PrefsRecoveryCases, DeletedKeysAreDeletedFromTheBackupTooSoTheNextStartIsClean) {
+  {
+    Preferences p;
+    ASSERT_TRUE(p.Open(folder()));
+    p.SetInt("gold", 10);
+    p.SetInt("silver", 3);
+    p.Close();
+  }
+  {
+    Preferences p;  // backs up both
+    ASSERT_TRUE(p.Open(folder()));
+    p.DeleteKey("gold");
+    p.Close();
+  }
+  Preferences p;
+  ASSERT_TRUE(p.Open(folder()));
+  EXPECT_EQ(p.lastRecovery().kind, PrefsRecoveryKind::None);
+  EXPECT_FALSE(p.HasKey("gold"));
+  EXPECT_EQ(p.GetInt("silver"), 3);
+}
 
 TEST_F(PrefsRecoveryCases, StrayLogBesideAMissingSaveGoesAsideAndTheBackupComesBackInOneStart) {
   {
