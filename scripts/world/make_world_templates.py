@@ -286,21 +286,22 @@ def shuttle_templates():
 
 
 def lid_templates():
-    write(TEMPLATES, "Lid", {
-        "name": "Lid",
-        "components": [{"type": "Animator", "controller": "World/Lid"}],
-        "children": [
-            sprite("Rail", "Gadget/LidRail", (1.25, 0.875), GADGET_ORDER - 1, pos=(0, 0.3)),
-            {"name": "Door", "tag": "DestroyObject", "components": [
-                {"type": "BoxCollider2D", "size": [1.0, 0.24], "friction": 0.6},
-                {"type": "CDestroyObject", "objSound": "steel", "_maxHp": 6, "steel": True,
-                 "_objectPieces": [T("Piece_Steel"), T("Piece_Steel")]},
-                {"type": "CAutoLid", "_animator": ".", "_open": False}],
-             "children": [sprite("DestroyObject_Base", "Gadget/Lid", (1.0, 0.25), GADGET_ORDER),
-                          sprite("DestroyObject_Crushed", "Gadget/Lid_Crushed", (1.0, 0.25), GADGET_ORDER,
-                                 active=False)]},
-        ],
-    })
+    for name, opened in (("Lid", False), ("Lid_Open", True)):
+        write(TEMPLATES, name, {
+            "name": name,
+            "components": [{"type": "Animator", "controller": "World/Lid"}],
+            "children": [
+                sprite("Rail", "Gadget/LidRail", (1.25, 0.875), GADGET_ORDER - 1, pos=(0, 0.3)),
+                {"name": "Door", "tag": "DestroyObject", "components": [
+                    {"type": "BoxCollider2D", "size": [1.0, 0.24], "friction": 0.6},
+                    {"type": "CDestroyObject", "objSound": "steel", "_maxHp": 6, "steel": True,
+                     "_objectPieces": [T("Piece_Steel"), T("Piece_Steel")]},
+                    {"type": "CAutoLid", "_animator": ".", "_open": opened}],
+                 "children": [sprite("DestroyObject_Base", "Gadget/Lid", (1.0, 0.25), GADGET_ORDER),
+                              sprite("DestroyObject_Crushed", "Gadget/Lid_Crushed", (1.0, 0.25), GADGET_ORDER,
+                                     active=False)]},
+            ],
+        })
     write(TEMPLATES, "LidSwitch", {
         "name": "LidSwitch", "tag": "Wall",
         "components": [{"type": "BoxCollider2D", "size": [0.44, 0.45], "offset": [0, -0.02]},
@@ -329,7 +330,7 @@ def hanging_templates():
         "FlowerPot": ("Gadget/FlowerPot", (0.75, 0.875),
                       {"type": "PolygonCollider2D", "points": [[-0.31, 0.08], [0.31, 0.08], [0.23, -0.38],
                                                                [-0.23, -0.38]]},
-                      3, "stone", 1.2, 8, 2, ["Piece_Pot", "Piece_Pot", "Piece_Pot", "Piece_Soil", "Piece_Soil"]),
+                      1, "stone", 1.2, 8, 2, ["Piece_Pot", "Piece_Pot", "Piece_Pot", "Piece_Soil", "Piece_Soil"]),
         "Chandelier": ("Gadget/Chandelier", (1.0, 0.8125),
                        {"type": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, -0.08]},
                        2, "glass", 1.5, 10, 3, ["Piece_Crystal", "Piece_Crystal", "Piece_Crystal", "Piece_Candle",
