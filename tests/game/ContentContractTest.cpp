@@ -10,6 +10,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "tests/support/ContentContract.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -24,10 +25,9 @@ std::string Joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-TEST(ContentContract, ShippedContentKeepsEveryContract) {
-  Log::SetEcho(false);
-  EXPECT_EQ(Joined(test::ContentContractProblems()), "");
-}
+class ContentContract : public test::GameTest {};
+
+TEST_F(ContentContract, ShippedContentKeepsEveryContract) { EXPECT_EQ(Joined(test::ContentContractProblems()), ""); }
 
 // The first JSON value below j for which pick is true (depth first), or null.
 json* FirstWhere(json& j, const std::function<bool(const json&)>& pick) {
@@ -116,21 +116,16 @@ const Break kBreaks[] = {
      {"sprites/Tool/UI_Tool_0.svg: missing"}},
 };
 
-class BrokenContent : public ::testing::TestWithParam<Break> {
+class BrokenContent : public test::GameTest, public ::testing::WithParamInterface<Break> {
  protected:
   BrokenContent() {
-    Log::SetEcho(false);
-    shipped = Assets::Root();
     copy = fs::temp_directory_path() / ("grumo-contract-" + std::to_string(::getpid()));
     fs::remove_all(copy);
-    fs::copy(shipped, copy, fs::copy_options::recursive);
+    fs::copy(Assets::Root(), copy, fs::copy_options::recursive);
     Assets::SetRoot(copy);
   }
-  ~BrokenContent() override {
-    Assets::SetRoot(shipped);
-    fs::remove_all(copy);
-  }
-  fs::path shipped, copy;
+  ~BrokenContent() override { fs::remove_all(copy); }
+  fs::path copy;
 };
 
 TEST_P(BrokenContent, IsReportedWithItsFile) {

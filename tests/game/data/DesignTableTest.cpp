@@ -8,16 +8,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/data/CGameDataManager.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
 
 // The shipped design tables load, and tables that break the level or chapter
 // rules are rejected when the file is read.
-TEST(DesignTables, ShippedTablesLoadAndShortTablesAreRejected) {
-  Log::SetEcho(false);
+class DesignTables : public test::GameTest {};
+
+TEST_F(DesignTables, ShippedTablesLoadAndShortTablesAreRejected) {
   Engine engine;
-  Template::ClearCache();
   auto tpl = Template::Load("templates/Data/GameDataManager");
   ASSERT_TRUE(tpl) << (Log::History().empty() ? "" : Log::History().back());
   const auto& fields = tpl->root()["components"][0];

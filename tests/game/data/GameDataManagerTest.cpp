@@ -14,6 +14,7 @@
 #include "game/data/CGameDataManager.h"
 #include "game/services/AchievementIds.h"
 #include "game/services/GameServices.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -41,20 +42,14 @@ class FakeCollector : public Component {
 };
 ENG_REGISTER(FakeCollector)
 
-class GameDataTest : public ::testing::Test {
+class GameDataTest : public test::GameTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
-    PlayerPrefs::ResetMemoryStore();
     Clock::StartFixed("2026-03-10 12:00:00");
     SystemInfo::SetLanguage(SystemLanguage::English);
     GameServices::Override(&services);
   }
-  void TearDown() override {
-    GameServices::Override(nullptr);
-    engine.reset();
-    Clock::UseSystemClock();
-  }
+  void TearDown() override { engine.reset(); }
   // One application start: a fresh engine with a manager (creation, then Start).
   CGameDataManager* StartApp() {
     engine.reset();

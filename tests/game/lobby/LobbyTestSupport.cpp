@@ -100,8 +100,6 @@ const WindowSetup kWindows[] = {
 }  // namespace
 
 void LobbyFixture::SetUp() {
-  Log::SetEcho(false);
-  PlayerPrefs::ResetMemoryStore();
   Clock::StartFixed("2026-03-10 12:00:00");
   SystemInfo::SetLanguage(SystemLanguage::English);
   SystemInfo::SetPlatform(RuntimePlatform::LinuxDesktop);
@@ -186,8 +184,6 @@ void LobbyFixture::StartLobby() {
 void LobbyFixture::TearDown() {
   engine.reset();
   Input::Reset();
-  Clock::UseSystemClock();
-  SystemInfo::SetPlatform(RuntimePlatform::LinuxDesktop);
 }
 
 GameObject* LobbyFixture::Window(const std::string& field) const {

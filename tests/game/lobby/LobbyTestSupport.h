@@ -17,6 +17,7 @@
 #include "game/data/CGameDataManager.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "game/lobby/CTimeManager.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::test {
 
@@ -57,7 +58,7 @@ class FakeAds : public Component {
 // A lobby built in code: the data manager with small design tables, the
 // controller with every window (each with an animator that only records
 // triggers and a message probe), the four sounds, and the timer manager.
-class LobbyFixture : public ::testing::Test {
+class LobbyFixture : public GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;

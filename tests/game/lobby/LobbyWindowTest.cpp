@@ -12,6 +12,7 @@
 #include "game/lobby/CLobbyWindow.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "tests/game/lobby/LobbyTestSupport.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::test {
 namespace {
@@ -30,14 +31,9 @@ bool TriggerSet(GameObject* window, const std::string& trigger) {
 
 // The shipped "Lobby" scene: every window name opens and closes as the lobby's
 // window table says, through the window components the scene carries.
-class ShippedLobbyWindows : public ::testing::Test {
+class ShippedLobbyWindows : public test::GameRuntimeTest {
  protected:
   ShippedLobbyWindows() {
-    Log::SetEcho(false);
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
     EXPECT_TRUE(e.LoadSceneNow("Lobby"));
     e.Tick(1.0f / 60);
     menu = CMenuSelectManager::Instance();
@@ -48,7 +44,6 @@ class ShippedLobbyWindows : public ::testing::Test {
     auto* ref = v.As<ObjectRefValue>();
     return ref ? dynamic_cast<GameObject*>(ObjectRegistry::Get(ref->id)) : nullptr;
   }
-  Engine e;
   CMenuSelectManager* menu = nullptr;
 };
 

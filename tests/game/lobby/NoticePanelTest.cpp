@@ -11,16 +11,14 @@
 #include "game/lobby/CEndingCaution.h"
 #include "game/lobby/COfflineCautionWindow.h"
 #include "game/presentation/Language.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
 
-class NoticePanelTest : public ::testing::Test {
+class NoticePanelTest : public test::GameTest {
  protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    PlayerPrefs::ResetMemoryStore();
-  }
+  void SetUp() override {}
   template <class P>
   P* Panel(LocText P::*texts, Handle<Text> P::*label) {
     GameObject* o = e.CreateObject("Panel");

@@ -9,6 +9,7 @@
 #include "game/lobby/CTripUIMoveEnd.h"
 #include "game/presentation/Language.h"
 #include "tests/game/lobby/LobbyTestSupport.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::test {
 namespace {
@@ -183,10 +184,9 @@ TEST(TripFlightTest, TheIconIsSmallAtBothEndsAndLargestMidway) {
   EXPECT_FLOAT_EQ(CTripUIMove::ScaleAt(4, 4, 4), 0.8f);
 }
 
-class TripArrivalTest : public ::testing::Test {
+class TripArrivalTest : public test::GameTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
     e.SetSceneBuilder([this](Engine&, const std::string& name) {
       loaded.push_back(name);
       return true;

@@ -10,6 +10,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/InstallGame.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {
@@ -19,20 +20,10 @@ namespace {
 // The shipped lobby and stage scenes: their backdrops reach past every edge of
 // the view at every camera size the game uses, so no band of the camera's
 // clear colour shows beside them.
-class BackdropCoverage : public ::testing::Test, public AutomationHost {
+class BackdropCoverage : public test::GameRuntimeTest {
  protected:
-  BackdropCoverage() {
-    Log::SetEcho(false);
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
-    InstallGame(e);
-  }
-  Engine& engine() override { return e; }
-  void RunFrame() override { e.Tick(1.0f / 60); }
   void Run(const std::string& script) {
-    auto run = test::RunCaptured(*this, script);
+    auto run = Script(script);
     ASSERT_EQ(run.status, 0) << run.err;
   }
   // World rect of a sprite: its centre and world size.
@@ -60,7 +51,6 @@ class BackdropCoverage : public ::testing::Test, public AutomationHost {
     EXPECT_LE(outer.y, view.y) << what << " bottom";
     EXPECT_GE(outer.yMax(), view.yMax()) << what << " top";
   }
-  Engine e;
 };
 
 TEST_F(BackdropCoverage, TheLobbyMapFillsTheScreen) {

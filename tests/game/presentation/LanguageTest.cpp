@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/CLocalizedText.h"
 #include "game/presentation/Language.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -23,23 +24,15 @@ class LanguageListener : public Component {
 };
 ENG_REGISTER(LanguageListener)
 
-class LanguageTest : public ::testing::Test {
+class LanguageTest : public test::GameTest {
  protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    PlayerPrefs::ResetMemoryStore();
-    PlayerPrefs::SetInt("gdCountry", 0);
-  }
+  void SetUp() override { PlayerPrefs::SetInt("gdCountry", 0); }
   // A fixed caption; `active` false builds it hidden, so it never wakes.
-  Text* Caption(const char* name, bool active) {
-    GameObject* o = e.CreateObject(name);
-    o->MarkBuilding();
-    if (!active) o->SetActive(false);
-    o->AddComponent<RectTransform>();
-    auto* text = o->AddComponent<Text>();
-    o->AddComponent<CLocalizedText>()->_texts = {{"여행\\n떠나기", "Trips"}};
-    e.FinishBuild(o);
-    return text;
+  Text* Caption(const std::string& name, bool active) {
+    auto built = test::BuildScene(
+        e, R"({"objects": [{"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") + R"(, "components": [
+        {"type": "RectTransform"}, {"type": "Text"}, {"type": "CLocalizedText", "_texts": ["여행\\n떠나기", "Trips"]}]}]})");
+    return built.empty() ? nullptr : built[0]->GetComponent<Text>();
   }
   void Frame() { e.Tick(1.0f / 60); }
   Engine e;

@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/presentation/CGameSoundManager.h"
 #include "game/presentation/CLobbySoundManager.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -26,20 +27,9 @@ const std::pair<const char*, const char*> kPlays[] = {
 };
 const char* kMaterials[] = {"wood", "stone", "steel", "elevator", "glass", "meat", "water"};
 
-class SoundManagers : public ::testing::Test {
+class SoundManagers : public test::GameTest {
  protected:
-  void SetUp() override {
-    saved_ = Assets::Root();
-    Assets::SetRoot(GRUMO_TEST_FIXTURES);
-    AudioClips::ClearCache();
-    Log::SetEcho(false);
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-  }
-  void TearDown() override {
-    AudioClips::ClearCache();
-    Assets::SetRoot(saved_);
-  }
+  void SetUp() override { Assets::SetRoot(GRUMO_TEST_FIXTURES); }
   // A stage sound manager whose 32 sources are children named after its fields.
   CGameSoundManager* BuildGameSounds(int gdSound) {
     PlayerPrefs::SetInt("gdSound", gdSound);
@@ -68,7 +58,6 @@ class SoundManagers : public ::testing::Test {
     return dynamic_cast<AudioSource*>(ObjectRegistry::Get(v.As<ObjectRefValue>()->id));
   }
 
-  std::filesystem::path saved_;
   Engine e;
 };
 

@@ -11,15 +11,14 @@
 #include "game/services/AchievementIds.h"
 #include "game/services/CAchievementsOverlay.h"
 #include "game/services/LocalGameServices.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
 
-class LocalGameServicesTest : public ::testing::Test {
+class LocalGameServicesTest : public test::GameTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
-    PlayerPrefs::ResetMemoryStore();
     dir = std::filesystem::temp_directory_path() / ("grumo-ach-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

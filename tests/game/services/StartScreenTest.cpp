@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/services/CSocialNetworkManager.h"
 #include "game/services/GameServices.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -23,16 +24,13 @@ class SilentServices : public GameServices {
   std::vector<AchievementState> Achievements() const override { return {}; }
 };
 
-class StartScreenTest : public ::testing::Test {
+class StartScreenTest : public test::GameTest {
  protected:
   void SetUp() override {
-    Log::SetEcho(false);
-    PlayerPrefs::ResetMemoryStore();
     GameServices::Override(&services);
     SceneLoader::Install(engine);
     ASSERT_TRUE(engine.LoadSceneNow("Start"));
   }
-  void TearDown() override { GameServices::Override(nullptr); }
   void Seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine.Tick(1.0f / 60);
   }

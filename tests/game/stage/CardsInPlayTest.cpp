@@ -19,6 +19,7 @@
 #include "game/stage/CCameraZoom.h"
 #include "game/stage/CCardManager.h"
 #include "game/stage/StageAutomation.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {
@@ -26,22 +27,11 @@ namespace {
 
 // The shipped "Play" scene with two open tools, driven in process through the
 // automation commands, as a player would: read the hand, pick, aim, throw.
-class CardsInPlay : public ::testing::Test, public AutomationHost {
+class CardsInPlay : public test::GameRuntimeTest {
  protected:
-  CardsInPlay() {
-    Log::SetEcho(false);
-    Log::ClearHistory();
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
-    InstallGame(e);
-  }
-  Engine& engine() override { return e; }
-  void RunFrame() override { e.Tick(1.0f / 60); }
   // Runs the commands; returns their output lines.
   std::vector<std::string> Run(const std::string& script) {
-    auto run = test::RunCaptured(*this, script);
+    auto run = Script(script);
     EXPECT_EQ(run.status, 0) << script << "\n" << run.err;
     std::vector<std::string> lines;
     std::istringstream out(run.out);
@@ -60,7 +50,6 @@ class CardsInPlay : public ::testing::Test, public AutomationHost {
     if (!std::regex_match(line, m, std::regex("camera size=(\\S+) pos=\\((\\S+),(\\S+)\\)"))) return {NAN, NAN, NAN};
     return {std::stof(m[1]), std::stof(m[2]), std::stof(m[3])};
   }
-  Engine e;
 };
 
 // Every turn deals both open tools, and the tool of the card picked is the one

@@ -15,27 +15,17 @@
 #include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CGameManager.h"
 #include "game/stage/StageAutomation.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {
 namespace {
 
 // The shipped "Play" scene driven through the automation commands, in process.
-class PlayScene : public ::testing::Test, public AutomationHost {
+class PlayScene : public test::GameRuntimeTest {
  protected:
-  PlayScene() {
-    Log::SetEcho(false);
-    Log::ClearHistory();
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
-    InstallGame(e);
-  }
-  Engine& engine() override { return e; }
-  void RunFrame() override { e.Tick(1.0f / 60); }
   int Run(const std::string& script) {
-    auto run = test::RunCaptured(*this, script);
+    auto run = Script(script);
     out = run.out;
     err = run.err;
     return run.status;
@@ -46,7 +36,6 @@ class PlayScene : public ::testing::Test, public AutomationHost {
       if (l.find("Content error") != std::string::npos || l.find("cannot") != std::string::npos) bad.push_back(l);
     return bad;
   }
-  Engine e;
   std::string out, err;
 };
 

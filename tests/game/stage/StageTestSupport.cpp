@@ -54,11 +54,6 @@ void StageFixture::WriteFile(const std::filesystem::path& rel, const std::string
 }
 
 StageFixture::StageFixture() {
-  Log::SetEcho(false);
-  Log::ClearHistory();
-  PlayerPrefs::Bind(nullptr);
-  PlayerPrefs::ResetMemoryStore();
-  savedRoot_ = Assets::Root();
   if (root_.empty()) {
     root_ = std::filesystem::temp_directory_path() / ("grumo-stage-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root_ / "sprites/Test");
@@ -101,7 +96,6 @@ StageFixture::StageFixture() {
     WriteFile("templates/Test/Mark.json", R"({"name": "Mark", "tag": "TargetMark"})");
   }
   Assets::SetRoot(root_);
-  Template::ClearCache();
 
   // The tables are content: in place before the manager writes the first-run state.
   GameObject* data = e.CreateObject("GameDataManager");
@@ -140,10 +134,7 @@ StageFixture::StageFixture() {
   }
 }
 
-StageFixture::~StageFixture() {
-  Assets::SetRoot(savedRoot_);
-  Template::ClearCache();
-}
+StageFixture::~StageFixture() = default;
 
 CGameManager* StageFixture::BuildManager(const std::function<void(CGameManager&)>& setup) {
   GameObject* go = e.CreateObject("GameManager");

@@ -10,6 +10,7 @@
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
 #include "game/stage/CInputShotTrigger.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::test {
 
@@ -17,7 +18,7 @@ namespace grumo::test {
 // manager with known tables, stage resources whose Grumos float still, tool
 // templates with a dot, and the thrower, touch area, windows and buttons the
 // controller refers to.
-class StageFixture : public ::testing::Test {
+class StageFixture : public GameTest {
  public:
   static const std::filesystem::path& Root() { return root_; }
 
@@ -35,7 +36,6 @@ class StageFixture : public ::testing::Test {
   static void WriteFile(const std::filesystem::path& rel, const std::string& text);
 
   static inline std::filesystem::path root_;
-  std::filesystem::path savedRoot_;
   Engine e;
   CGameDataManager* dm = nullptr;
   GameObject* chick = nullptr;

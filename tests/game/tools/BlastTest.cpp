@@ -170,7 +170,7 @@ TEST_F(BlastTest, TargetWithoutTheComponentItsTagPromisesIsSkippedAndNamed) {
 }
 
 TEST_F(BlastTest, KillingAUnitTwiceInOneBlastIsSafe) {
-  TemplateRef tpl = Inline("Grumo", R"({"name": "Grumo", "tag": "Grumo", "components": [
+  TemplateRef tpl = test::InlineTemplate("Grumo", R"({"name": "Grumo", "tag": "Grumo", "components": [
       {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.3},
       {"type": "CircleCollider2D", "radius": 0.3, "offset": [0, 0.4]},
       {"type": "CGrumoHp", "_maxHp": 5}, {"type": "CGrumoDie"}, {"type": "CItemDrop", "_dropItems": [null]}]})");

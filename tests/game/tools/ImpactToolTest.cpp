@@ -172,7 +172,7 @@ class StatueTest : public ToolTest {
 };
 
 TEST_F(StatueTest, FallsThroughCrushingUnitsPushingLooseBodiesAndSparingTriggerAreas) {
-  TemplateRef grumoTpl = Inline("Grumo", R"({"name": "Grumo", "tag": "Grumo", "components": [
+  TemplateRef grumoTpl = test::InlineTemplate("Grumo", R"({"name": "Grumo", "tag": "Grumo", "components": [
       {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.5},
       {"type": "CGrumoHp", "_maxHp": 800}, {"type": "CGrumoDie"}, {"type": "CItemDrop", "_dropItems": [null]}]})");
   GameObject* doomed = Instantiate(grumoTpl, {0.3f, 6});

@@ -9,11 +9,7 @@
 namespace grumo::tools_test {
 
 void ToolTest::SetUp() {
-  Log::SetEcho(false);
-  Log::ClearHistory();
-  PlayerPrefs::ResetMemoryStore();
   for (int t = 1; t <= 16; ++t) PlayerPrefs::SetInt(ItemKey("gdToolLevel", t), 1);
-  Template::ClearCache();
   engine = std::make_unique<Engine>();
   engine->EnsureSubsystem<PhysicsWorld>();
 
@@ -43,20 +39,10 @@ void ToolTest::SetUp() {
   gm->chickMoveOn = false;
 }
 
-void ToolTest::TearDown() {
-  engine.reset();
-  Template::ClearCache();
-}
+void ToolTest::TearDown() { engine.reset(); }
 
 void ToolTest::Frames(int n) {
   for (int i = 0; i < n; ++i) engine->Tick(1.0f / 60);
-}
-
-TemplateRef ToolTest::Inline(const std::string& name, const std::string& text) {
-  TemplateRef t;
-  t.path = "inline/" + name;
-  t.tpl = std::make_shared<Template>(t.path + ".json", json::parse(text));
-  return t;
 }
 
 TemplateRef ToolTest::Asset(const std::string& path) {
@@ -75,7 +61,7 @@ TemplateRef ToolTest::Tool(const std::string& commonFields, const std::string& e
       {"type": "Rigidbody2D", "mass": 1}, {"type": "CircleCollider2D", "radius": 0.3}, )" +
                      common + R"(, {"type": "CBulletPos"})" + (extraComponents.empty() ? "" : ", " + extraComponents) +
                      "]}";
-  return Inline("Tool", text);
+  return test::InlineTemplate("Tool", text);
 }
 
 GameObject* ToolTest::Floor(float top, const std::string& tag, float x, float width) {

@@ -11,13 +11,14 @@
 #include "game/stage/CGameManager.h"
 #include "game/stage/CInputShot.h"
 #include "game/tools/CBulletCommon.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::tools_test {
 
 // A fresh engine with physics, a stage controller in test mode, the thrower
 // (tagged "Chick") and a hidden turn-end button. One Tick is one frame of
 // 1/60 s, as in play. Every tool starts at level 1.
-class ToolTest : public ::testing::Test {
+class ToolTest : public test::GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -32,8 +33,6 @@ class ToolTest : public ::testing::Test {
 
   void Frames(int n);
   void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-  // A template made in code from the JSON of one object tree.
-  static TemplateRef Inline(const std::string& name, const std::string& json);
   // A shipped template under assets/ ("templates/Tool/Stone").
   static TemplateRef Asset(const std::string& path);
   // A plain main tool: circle body of mass 1, CBulletCommon with these extra

@@ -19,15 +19,16 @@ class DeathAbilityTest : public WorldTest {
     ability->smallerEffect = smaller;
     ability->biggerEffect = bigger;
     ability->healEffect = heal;
-    ability->_objectPieceMain = Inline("Main", R"({"name": "PieceMain", "tag": "Piece"})");
-    ability->_objectPieceSide = Inline("Side", R"({"name": "PieceSide", "tag": "Piece",
+    ability->_objectPieceMain = test::InlineTemplate("Main", R"({"name": "PieceMain", "tag": "Piece"})");
+    ability->_objectPieceSide = test::InlineTemplate("Side", R"({"name": "PieceSide", "tag": "Piece",
         "components": [{"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}]})");
     auto* die = b->GetComponent<CObjectDie>();
     die->_objectDieAbility = ability;
     die->_randomPieces = randomPieces;
     for (int i = 0; i < pieces; ++i)
-      die->_objectPieces.push_back(Inline("P" + std::to_string(i), R"({"name": "Piece)" + std::to_string(i) +
-                                                                       R"(", "tag": "Piece", "components": [
+      die->_objectPieces.push_back(
+          test::InlineTemplate("P" + std::to_string(i), R"({"name": "Piece)" + std::to_string(i) +
+                                                            R"(", "tag": "Piece", "components": [
           {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0}]})"));
     return b;
   }

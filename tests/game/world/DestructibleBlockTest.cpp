@@ -4,6 +4,7 @@
 #include "game/world/CDestroyObject.h"
 #include "game/world/CDestroyTrigger.h"
 #include "game/world/CMDestroyObject.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::world_test {
 namespace {
@@ -292,8 +293,7 @@ TEST_F(StructureTest, BlocksWithoutThePicturesTheyNeedAreRejectedAtLoad) {
     SCOPED_TRACE(k.name);
     Log::Drain();
     std::string file = std::string("inline/") + k.name;
-    auto tpl = std::make_shared<Template>(file + ".json", json::parse(k.json));
-    EXPECT_EQ(Instantiate(tpl.get(), {0, 0}), nullptr);
+    EXPECT_EQ(Instantiate(test::InlineTemplate(k.name, k.json), {0, 0}), nullptr);
     ASSERT_FALSE(Log::History().empty());
     const std::string& line = Log::History().back();
     EXPECT_NE(line.find(file + ".json"), std::string::npos) << line;

@@ -11,7 +11,7 @@ namespace {
 class DropFlightTest : public WorldTest {
  protected:
   GameObject* Item(Vec2 at) {
-    static TemplateRef t = Inline("Item", R"({"name": "Item", "tag": "Item", "components": [
+    static TemplateRef t = test::InlineTemplate("Item", R"({"name": "Item", "tag": "Item", "components": [
         {"type": "Rigidbody2D", "mass": 1}, {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true},
         {"type": "CMtrlIndex", "_mtrlIndex": 4}, {"type": "CItemGravity"}]})");
     return Instantiate(t, at);

@@ -19,9 +19,9 @@ class GrumoDeathTest : public WorldTest {
   }
   // A drop template of one material.
   static TemplateRef Material(int m) {
-    return Inline("Mtrl" + std::to_string(m), R"({"name": "Mtrl", "tag": "Item", "components": [
+    return test::InlineTemplate("Mtrl" + std::to_string(m), R"({"name": "Mtrl", "tag": "Item", "components": [
         {"type": "CMtrlIndex", "_mtrlIndex": )" + std::to_string(m) +
-                                                  "}]}");
+                                                                "}]}");
   }
   // A Grumo whose drawn drop is material m (nothing when m is 0).
   GameObject* GrumoDropping(const std::string& name, int m) {

@@ -13,9 +13,6 @@
 namespace grumo::world_test {
 
 void WorldTest::SetUp() {
-  Log::SetEcho(false);
-  PlayerPrefs::ResetMemoryStore();
-  Template::ClearCache();
   engine = std::make_unique<Engine>();
   engine->EnsureSubsystem<PhysicsWorld>();
   GameObject* o = engine->CreateObject("GameManager");
@@ -26,20 +23,10 @@ void WorldTest::SetUp() {
   engine->FinishBuild(o);
 }
 
-void WorldTest::TearDown() {
-  engine.reset();
-  Template::ClearCache();
-}
+void WorldTest::TearDown() { engine.reset(); }
 
 void WorldTest::Frames(int n) {
   for (int i = 0; i < n; ++i) engine->Tick(1.0f / 60);
-}
-
-TemplateRef WorldTest::Inline(const std::string& name, const std::string& text) {
-  TemplateRef t;
-  t.path = "inline/" + name;
-  t.tpl = std::make_shared<Template>(t.path + ".json", json::parse(text));
-  return t;
 }
 
 namespace {
@@ -68,7 +55,7 @@ GameObject* WorldTest::Grumo(const std::string& name, Vec2 at, int maxHp, float 
       {"type": "CGrumoDie"}, {"type": "CItemDrop", "_dropItems": )" +
                      dropItemsJson + R"(},
       {"type": "CGrumoScale"}]})";
-  TemplateRef t = Inline(name, text);
+  TemplateRef t = test::InlineTemplate(name, text);
   GameObject* g = Instantiate(t, at);
   EXPECT_TRUE(g) << text;
   auto* anim = g->GetComponent<Animator>();

@@ -13,12 +13,13 @@
 #include "game/stage/CGameManager.h"
 #include "game/world/CGrumoHp.h"
 #include "game/world/CObjectHp.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo::world_test {
 
 // A fresh engine with physics and a stage controller in test mode (no saves);
 // one Tick is one frame of 1/60 s, as in play.
-class WorldTest : public ::testing::Test {
+class WorldTest : public test::GameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -27,8 +28,6 @@ class WorldTest : public ::testing::Test {
   CGameManager* gm = nullptr;
 
   void Frames(int n);
-  // A template made in code: "{...}" JSON of one object tree.
-  static TemplateRef Inline(const std::string& name, const std::string& json);
   // A Grumo (circle body, CGrumoHp, CGrumoDie, CItemDrop, CGrumoScale, an
   // animator with "Scare") listed by the stage controller.
   GameObject* Grumo(const std::string& name, Vec2 at, int maxHp = 10, float fallDamageHeight = 10,
