@@ -19,12 +19,17 @@ std::string CRoundTrip::CheckBuiltContent() const {
              : "a shuttle platform needs a trigger area (a collider with isTrigger) of its own";
 }
 
+void CRoundTrip::Start() {
+  auto* body = gameObject()->GetComponent<Rigidbody2D>();
+  if (body && body->isKinematic()) body_ = body;
+}
+
 void CRoundTrip::Update(float dt) {
   // Along its own axis, so a turned platform shuttles along its slope.
   const Vec2 right = Rotate({1, 0}, transform()->rotation());
   const Vec2 dir = goLeft ? right * -1.0f : right;
   const float perSixtieth = dt * 60.0f;
-  if (Rigidbody2D* body = gameObject()->GetComponent<Rigidbody2D>(); body && body->isKinematic()) {
+  if (Rigidbody2D* body = body_.get()) {
     // A kinematic body carries what stands on it; it covers the same
     // distance per second as the moved position would.
     body->SetVelocity(dir * (speed * 60.0f));

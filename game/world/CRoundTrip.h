@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace grumo {
 
@@ -14,12 +15,14 @@ class CRoundTrip : public Component {
   float speed = 0.02f;
   bool goLeft = true;
 
+  void Start() override;
   void Update(float dt) override;
   void OnTriggerEnter2D(Collider2D& other) override;
   std::string CheckBuiltContent() const override;
 
  private:
   static void Reflect(TypeBuilder<CRoundTrip>& t);
+  Ref<Rigidbody2D> body_;  // a kinematic body of its own, when it has one
 };
 
 }  // namespace grumo
