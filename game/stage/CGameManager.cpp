@@ -13,7 +13,6 @@
 #include "game/data/Tags.h"
 #include "game/stage/CInputShot.h"
 #include "game/stage/CInputShotTrigger.h"
-#include "game/tools/ToolIndex.h"
 
 // The stage controller's lifecycle and its fields. Its jobs live in files of
 // their own: CGameManagerStageChoice.cpp (which stage, test mode),

@@ -13,6 +13,8 @@
 #                          or leave a file there; the game runs in that folder, $script names the scenario)
 set -u
 grumo=$1 script=$2 work=$3
+# Absolute, so that `#> sh` commands (run in the save folder) can name files beside the scenario.
+script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
 rm -rf "$work" && mkdir -p "$work/save"
 run=0
 fail() { echo "FAIL $(basename "$script") run $run: $*" >&2; exit 1; }
