@@ -11,6 +11,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/LayoutCheck.h"
 #include "game/InstallGame.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScriptCapture.h"
 
 namespace grumo {
@@ -20,29 +21,19 @@ using namespace eng;
 
 // Every screen of the game, in both languages: no label leaves the picture it
 // sits on or runs into another label there.
-class WindowLayout : public ::testing::TestWithParam<int>, public AutomationHost {
+class WindowLayout : public test::GameRuntimeTest, public ::testing::WithParamInterface<int> {
  protected:
-  WindowLayout() {
-    Log::SetEcho(false);
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
-    InstallGame(e);
-  }
-  Engine& engine() override { return e; }
-  void RunFrame() override { e.Tick(1.0f / 60); }
   // Runs the commands, then checks what is on screen.
   void Check(const std::string& what, const std::string& script) {
     SCOPED_TRACE(what);
-    auto run = test::RunCaptured(*this, script);
+    auto run = Script(script);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> faults;
     for (const LayoutFault& f : CheckTextLayout(e)) faults.push_back(f.Describe());
     EXPECT_EQ(faults, std::vector<std::string>{}) << what << " in language " << GetParam();
   }
   void Run(const std::string& script) {
-    auto run = test::RunCaptured(*this, script);
+    auto run = Script(script);
     ASSERT_EQ(run.status, 0) << run.err;
   }
   // A lobby on the saved state of a player a few steps in, in the language of the test.
@@ -50,7 +41,6 @@ class WindowLayout : public ::testing::TestWithParam<int>, public AutomationHost
     return "pref set gdCountry " + std::to_string(GetParam()) +
            "\npref set gdTutorialMenu1 2\npref set gdCookMtrlOpen1 1\nload Lobby\nwait 0.6\n";
   }
-  Engine e;
 };
 
 TEST_P(WindowLayout, StartScreen) {
