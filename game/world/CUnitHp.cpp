@@ -52,9 +52,17 @@ float OwnSpeed(const Collision2D& c, const Component& self) {
 
 }  // namespace
 
+void CUnitHp::FixedUpdate(float) {
+  if (stepsAlive_ <= kSettleSteps) ++stepsAlive_;
+}
+
 void CUnitHp::ApplyContactDamage(const Collision2D& c) {
   const std::string& tag = c.gameObject ? c.gameObject->tag : std::string();
-  switch (ClassifyContact(tag)) {
+  ContactKind kind = ClassifyContact(tag);
+  if (kind != ContactKind::ToolHit && stepsAlive_ >= 1 && stepsAlive_ <= kSettleSteps &&
+      OwnSpeed(c, *this) < kSettleSpeed)
+    kind = ContactKind::None;
+  switch (kind) {
     case ContactKind::ToolHit:
       // A tool hurts whatever the gravity switch says.
       if (auto* tool = OnOtherSide<CBulletCommon>(c)) {

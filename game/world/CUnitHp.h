@@ -22,6 +22,7 @@ class CUnitHp : public Component {
   int damage = 0;                // the last damage applied
 
   void Awake() override;
+  void FixedUpdate(float dt) override;
   void OnCollisionEnter2D(const Collision2D& c) override;
   // Damage that is already final (blasts, special tools). No death check here.
   virtual void EtcDamage(int etcDamage);
@@ -33,6 +34,13 @@ class CUnitHp : public Component {
   // The shared contact rule, gauge refresh included.
   void ApplyContactDamage(const Collision2D& c);
   static void Reflect(TypeBuilder<CUnitHp>& t);
+
+ private:
+  // A unit set down on its surface touches it from its first physics steps
+  // on: those contacts, met at rest, are where it stands, not strikes.
+  static constexpr int kSettleSteps = 2;
+  static constexpr float kSettleSpeed = 0.25f;
+  int stepsAlive_ = 0;
 };
 
 }  // namespace grumo

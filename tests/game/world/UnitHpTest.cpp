@@ -155,7 +155,7 @@ TEST_F(UnitHpTest, EveryStoneContactThatBeginsHurtsOnceAndRestingDoesNot) {
   ground->tag = "Ground";
   ground->transform().SetPosition({0, -1});
   ground->AddComponent<BoxCollider2D>()->SetSize({20, 1});
-  GameObject* g = Grumo("G", {0, 0}, 100, 1000);
+  GameObject* g = Grumo("G", {0, 0.3f}, 100, 1000);  // a little above the ground
   g->GetComponent<Rigidbody2D>()->SetGravityScale(1);
   auto* hp = g->GetComponent<CGrumoHp>();
   Frames(60);
@@ -170,6 +170,23 @@ TEST_F(UnitHpTest, EveryStoneContactThatBeginsHurtsOnceAndRestingDoesNot) {
   stone->AddComponent<CBulletCommon>()->_damage = 10;
   Frames(90);
   EXPECT_EQ(hp->_curHp, rested - 10) << "one hit that begins, one loss; the stone then rests on it";
+}
+
+// Units set down on their surfaces, and on each other, stand there: the
+// contacts they start with are no strikes. One set down a hair above still lands.
+TEST_F(UnitHpTest, UnitsSetDownRestingLoseNothingAndOneDroppedStillDoes) {
+  GameObject* ground = engine->CreateObject("Ground");
+  ground->tag = "Ground";
+  ground->transform().SetPosition({0, -1});
+  ground->AddComponent<BoxCollider2D>()->SetSize({20, 1});
+  GameObject* low = Grumo("Low", {0, 0}, 100, 1000);    // touching the ground's top at -0.5
+  GameObject* high = Grumo("High", {0, 1}, 100, 1000);  // touching the one below
+  GameObject* dropped = Grumo("Dropped", {3, 0.05f}, 100, 1000);
+  for (GameObject* g : {low, high, dropped}) g->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+  Frames(120);
+  EXPECT_EQ(low->GetComponent<CGrumoHp>()->_curHp, 100);
+  EXPECT_EQ(high->GetComponent<CGrumoHp>()->_curHp, 100);
+  EXPECT_LT(dropped->GetComponent<CGrumoHp>()->_curHp, 100);
 }
 
 }  // namespace
