@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/services/LocalGameServices.h"
+#include "game/services/ServicesAutomation.h"
 #include "game/stage/StageAutomation.h"
 #include "game/world/WorldAutomation.h"
 
@@ -16,6 +17,7 @@ void InstallGame(eng::Engine& engine) {
   //    name (the stage's `release`) replaces the engine's.
   RegisterStageCommands();
   RegisterWorldCommands();
+  RegisterServicesCommands();
 }
 
 }  // namespace grumo

@@ -1,3 +1,5 @@
+#include "game/services/ServicesAutomation.h"
+
 #include "engine/automation/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "game/services/LocalGameServices.h"
@@ -14,8 +16,8 @@ void ServicesCommand(eng::CommandContext& c) {
   c.engine().EnsureSubsystem<LocalGameServices>().SetNextSignInAnswer(c.Arg(2) == "ok");
 }
 
-[[maybe_unused]] const bool kServicesCommands = (eng::ScriptDriver::Register("services", ServicesCommand), true);
-
 }  // namespace
+
+void RegisterServicesCommands() { eng::ScriptDriver::Register("services", ServicesCommand); }
 
 }  // namespace grumo
