@@ -96,11 +96,7 @@ void CGameManager::Awake() {
   _instance = Ref<CGameManager>(this);
   TakeNextTestPlay();
   if (_testMode) {
-    if (_testModeStage.tpl) Instantiate(_testModeStage.tpl.get());
-    openTools = _testModeOpenTools;
-    // The tool under test keeps its own level; the ones before it take the test level.
-    for (int i = 1; i < _testModeOpenTools; ++i) PlayerPrefs::SetInt(ItemKey(keys::kToolLevel, i), _testModeToolLevels);
-    _maxShotCount = _testModeThrowCount;
+    StartTestMode();
     return;
   }
   ChooseStage();

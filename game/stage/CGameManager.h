@@ -144,6 +144,7 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   void ChickWalk();
   Routine FailRoutine();
   void TakeNextTestPlay();
+  void StartTestMode();
 };
 
 }  // namespace grumo

@@ -73,6 +73,15 @@ void CGameManager::CancelNextTestPlay(Engine& engine) {
   if (auto* pending = engine.GetSubsystem<PendingTestPlay>()) pending->play.reset();
 }
 
+// A fixed stage, tool count, tool level and throw count; no chapter is chosen.
+void CGameManager::StartTestMode() {
+  if (_testModeStage.tpl) Instantiate(_testModeStage.tpl.get());
+  openTools = _testModeOpenTools;
+  // The tool under test keeps its own level; the ones before it take the test level.
+  for (int i = 1; i < _testModeOpenTools; ++i) PlayerPrefs::SetInt(ItemKey(keys::kToolLevel, i), _testModeToolLevels);
+  _maxShotCount = _testModeThrowCount;
+}
+
 void CGameManager::TakeNextTestPlay() {
   auto* pending = gameObject()->engine().GetSubsystem<PendingTestPlay>();
   if (!pending || !pending->play) return;
