@@ -24,6 +24,7 @@ sanitize: deps
 reliability: build
 	python3 tests/reliability/kill_test.py build/grumo --runs 200 --seed $${SEED:-1}
 	python3 tests/reliability/save_damage_test.py build/grumo --count 300 --seed $${SEED:-1}
+	python3 tests/reliability/content_fuzz.py build/grumo assets --count 300 --seed $${SEED:-1}
 
 bench: build
 	./build/grumo_bench

@@ -11,28 +11,54 @@
 
 namespace eng {
 
+namespace {
+
+json ReadScene(const std::string& name, const std::string& shown) {
+  if (!Assets::IsSafeRelative(name)) throw ContentError(shown, "", "not a scene name");
+  std::ifstream in(Assets::Path(shown), std::ios::binary);
+  if (!in) throw ContentError(shown, "", "file not found");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  json root;
+  try {
+    root = json::parse(ss.str());
+  } catch (const json::parse_error& e) {
+    throw ContentError(shown, "", std::string("invalid JSON: ") + e.what());
+  }
+  if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
+    throw ContentError(shown, "", "expected {\"objects\": [...]}");
+  for (auto& [key, _] : root.items())
+    if (key != "objects") throw ContentError(shown, "/" + key, "unknown key '" + key + "'");
+  return root;
+}
+
+// Builds every object of the scene; a dry build checks and leaves nothing.
+void BuildObjects(ObjectBuilder& b, const json& root) {
+  const json& objs = root["objects"];
+  for (size_t i = 0; i < objs.size(); ++i) b.BuildNode(objs[i], nullptr, "/objects/" + std::to_string(i));
+  b.ResolveRefs();
+}
+
+}  // namespace
+
+std::string SceneLoader::Check(Engine& engine, const std::string& name) {
+  std::string shown = "scenes/" + name + ".json";
+  ObjectBuilder b(engine, shown, ObjectBuilder::Scope::Scene, true);
+  try {
+    BuildObjects(b, ReadScene(name, shown));
+  } catch (const ContentError& e) {
+    b.DiscardAll();
+    return e.what();
+  }
+  b.DiscardAll();
+  return {};
+}
+
 bool SceneLoader::Build(Engine& engine, const std::string& name) {
   std::string shown = "scenes/" + name + ".json";
   ObjectBuilder b(engine, shown, ObjectBuilder::Scope::Scene, false);
   try {
-    if (!Assets::IsSafeRelative(name)) throw ContentError(shown, "", "not a scene name");
-    std::ifstream in(Assets::Path(shown), std::ios::binary);
-    if (!in) throw ContentError(shown, "", "file not found");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json root;
-    try {
-      root = json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-      throw ContentError(shown, "", std::string("invalid JSON: ") + e.what());
-    }
-    if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
-      throw ContentError(shown, "", "expected {\"objects\": [...]}");
-    for (auto& [key, _] : root.items())
-      if (key != "objects") throw ContentError(shown, "/" + key, "unknown key '" + key + "'");
-    const json& objs = root["objects"];
-    for (size_t i = 0; i < objs.size(); ++i) b.BuildNode(objs[i], nullptr, "/objects/" + std::to_string(i));
-    b.ResolveRefs();
+    BuildObjects(b, ReadScene(name, shown));
   } catch (const ContentError& e) {
     b.DiscardAll();
     Log::Info("Scene '" + name + "' cannot be loaded: " + e.what());
@@ -43,6 +69,7 @@ bool SceneLoader::Build(Engine& engine, const std::string& name) {
 }
 
 void SceneLoader::Install(Engine& engine) {
+  engine.SetSceneChecker([](Engine& e, const std::string& n) { return Check(e, n); });
   engine.SetSceneBuilder([](Engine& e, const std::string& n) { return Build(e, n); });
 }
 

@@ -333,6 +333,16 @@ void Engine::ProcessSceneLoad() {
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+  // The new scene is checked whole before the old one goes, so a broken file
+  // leaves the player where they were instead of in front of nothing.
+  if (sceneChecker_) {
+    if (std::string problem = sceneChecker_(*this, name); !problem.empty()) {
+      Log::Info("Scene '" + name + "' cannot be loaded: " + problem +
+                (sceneName_.empty() ? std::string() : "; staying in '" + sceneName_ + "'"));
+      if (sceneLoadFailed_) sceneLoadFailed_(name, problem);
+      return false;
+    }
+  }
   for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->BeforeSceneChange();
   std::vector<GameObject*> doomed;
   for (GameObject* r : Roots())

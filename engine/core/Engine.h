@@ -76,6 +76,13 @@ class Engine {
   // --- scenes
   using SceneBuilder = std::function<bool(Engine&, const std::string& name)>;
   void SetSceneBuilder(SceneBuilder b) { sceneBuilder_ = std::move(b); }
+  // Checks a scene's content without leaving anything behind; "" when it can be
+  // built. A scene that fails the check is never loaded: the current one stays.
+  using SceneChecker = std::function<std::string(Engine&, const std::string& name)>;
+  void SetSceneChecker(SceneChecker c) { sceneChecker_ = std::move(c); }
+  // Told when a load was refused (the scene asked for and the problem), after the log line.
+  using SceneLoadFailed = std::function<void(const std::string& name, const std::string& problem)>;
+  void OnSceneLoadFailed(SceneLoadFailed f) { sceneLoadFailed_ = std::move(f); }
   void LoadScene(const std::string& name);  // at the end of this frame
   bool LoadSceneNow(const std::string& name);
   const std::string& sceneName() const { return sceneName_; }
@@ -121,6 +128,8 @@ class Engine {
   RoutineScheduler routines_;
 
   SceneBuilder sceneBuilder_;
+  SceneChecker sceneChecker_;
+  SceneLoadFailed sceneLoadFailed_;
   std::string sceneName_;
   std::string pendingScene_;
   double fixedAccum_ = 0;

@@ -252,24 +252,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected two texts"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ContentLoadTest, BrokenSceneIsReportedAndLeavesNothing) {
+TEST_F(ContentLoadTest, BrokenSceneIsReportedAndTheCurrentSceneStays) {
   Write("scenes/Good.json",
         R"({"objects": [{"name": "Root", "components": [{"type": "AllFields", "_target": "Root/Kid"}],
                                   "children": [{"name": "Kid"}]}]})");
   Write("scenes/Broken.json",
         R"({"objects": [{"name": "Root"}, {"components": [{"type": "AllFields", "_speed": []}]}]})");
   SceneLoader::Install(engine);
+  std::vector<std::string> refused;
+  engine.OnSceneLoadFailed([&](const std::string& name, const std::string&) { refused.push_back(name); });
   ASSERT_TRUE(engine.LoadSceneNow("Good"));
-  EXPECT_EQ(engine.Find("Root")->GetComponent<AllFields>()->_target.get(), engine.Find("Root/Kid"));
+  GameObject* root = engine.Find("Root");
+  EXPECT_EQ(root->GetComponent<AllFields>()->_target.get(), engine.Find("Root/Kid"));
+  size_t objects = engine.Objects().size();
   EXPECT_FALSE(engine.LoadSceneNow("Broken"));
   auto lines = Log::Drain();
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines.back().find("scenes/Broken.json: /objects/1/components/0/_speed: expected a number"),
             std::string::npos)
       << lines.back();
-  EXPECT_TRUE(engine.Objects().empty());
+  EXPECT_NE(lines.back().find("staying in 'Good'"), std::string::npos) << lines.back();
+  // The scene the player was in runs on, untouched; nothing of the broken one is left.
+  EXPECT_EQ(engine.sceneName(), "Good");
+  EXPECT_EQ(engine.Find("Root"), root);
+  EXPECT_EQ(engine.Objects().size(), objects);
   EXPECT_FALSE(engine.LoadSceneNow("Missing"));
   EXPECT_NE(Log::Drain().back().find("scenes/Missing.json: /: file not found"), std::string::npos);
+  EXPECT_EQ(refused, (std::vector<std::string>{"Broken", "Missing"}));
 }
 
 // A file outside the assets is read afresh each time (a designer edits it
