@@ -113,7 +113,20 @@ build_headers() {
   cp -r "$cli/include/CLI" "$WEB_PREFIX/include/"
 }
 
+# Emscripten builds its C and C++ libraries into the cache on first use; done
+# once here, before the parallel builds, which would otherwise race to do it.
+warm_cache() {
+  local d
+  d=$(mktemp -d)
+  printf 'int main(void) { return 0; }\n' >"$d/c.c"
+  printf '#include <string>\nint main() { try { throw std::string("x"); } catch (...) {} }\n' >"$d/cpp.cpp"
+  emcc -O2 "$d/c.c" -o "$d/c.js"
+  em++ -O2 -fexceptions "$d/cpp.cpp" -o "$d/cpp.js"
+  rm -rf "$d"
+}
+
 t0=$SECONDS
+step emcache warm_cache
 # SDL2's configure is most of the time: it runs beside the independent ones.
 step sdl2 build_sdl2 &
 sdl=$!
