@@ -1,6 +1,7 @@
 #include "engine/audio/ClipSamples.h"
 
 #include "engine/audio/SoundSynth.h"
+#include "engine/platform/Threads.h"
 
 namespace eng {
 
@@ -43,7 +44,14 @@ ClipSamples::Pcm ClipSamples::Get() {
 
 std::shared_future<ClipSamples::Pcm> ClipSamples::Request() {
   std::lock_guard lock(mutex_);
-  if (!future_.valid()) future_ = std::async(std::launch::async, [this] { return Make(); }).share();
+  if (future_.valid()) return future_;
+  if constexpr (kPlatformHasThreads) {
+    future_ = std::async(std::launch::async, [this] { return Make(); }).share();
+  } else {
+    std::promise<Pcm> made;
+    made.set_value(Make());
+    future_ = made.get_future().share();
+  }
   return future_;
 }
 

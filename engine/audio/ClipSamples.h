@@ -23,7 +23,8 @@ class ClipSamples {
 
   // Waits for them (made here, or by a request already running elsewhere).
   Pcm Get();
-  // Makes them on another thread; the future is shared by every caller.
+  // Makes them on another thread (here, where the platform has none); the
+  // future is shared by every caller.
   std::shared_future<Pcm> Request();
   // Whether the last making found them in the cache (tests, benchmarks).
   bool fromCache() const { return fromCache_; }

@@ -145,8 +145,12 @@ void Painter::SpriteTiled(const SpriteLibrary::Source& src, Vec2 c, int w, int h
   RectF seen = clips_.empty() ? view_.Viewport() : clips_.back();
   const int kTile = TextureCache::kTile;
   // Edge of tile i on screen; scaled when the raster is a size step away.
-  auto edgeX = [&, rw = rw](int i) { return left + static_cast<int>(std::lround(double(std::min(i * kTile, rw)) * w / rw)); };
-  auto edgeY = [&, rh = rh](int j) { return top + static_cast<int>(std::lround(double(std::min(j * kTile, rh)) * h / rh)); };
+  auto edgeX = [&, rw = rw](int i) {
+    return left + static_cast<int>(std::lround(double(std::min(i * kTile, rw)) * w / rw));
+  };
+  auto edgeY = [&, rh = rh](int j) {
+    return top + static_cast<int>(std::lround(double(std::min(j * kTile, rh)) * h / rh));
+  };
   const int cols = (rw + kTile - 1) / kTile, rows = (rh + kTile - 1) / kTile;
   for (int j = 0; j < rows; ++j) {
     const int y0 = edgeY(j), y1 = edgeY(j + 1);

@@ -31,7 +31,7 @@
   Module['print'] = function (line) { console.log('[grumo] ' + line); };
   Module['printErr'] = function (line) { console.log('[grumo:log] ' + line); };
 
-  var syncing = false, again = false, exitStatus = null;
+  var syncing = false, again = false, failures = 0, exitStatus = null;
   function reportExitWhenStored() {
     if (exitStatus !== null && !syncing) {
       console.log('[grumo:exit] ' + exitStatus);
@@ -45,7 +45,11 @@
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.log('[grumo:log] Save: the browser storage refused the save: ' + err);
+      // A file the store removed while it was being copied (its journal) fails
+      // one copy; the next one sees the folder as it is now.
+      if (err && ++failures <= 3) again = true;
+      else if (err) console.log('[grumo:log] Save: the browser storage refused the save: ' + err);
+      else failures = 0;
       if (again) { again = false; Module['grumoFlushSave'](); return; }
       reportExitWhenStored();
     });

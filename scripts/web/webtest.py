@@ -308,13 +308,31 @@ def page_url(base, script=None, **options):
                                    if query else '')
 
 
-def native_start_screen(grumo, out):
+def native_screen(grumo, out, before=''):
+    """The native build's frame after `before` and two seconds of a fresh run."""
     with tempfile.TemporaryDirectory() as save:
         script = os.path.join(save, 'shot.script')
         with open(script, 'w') as f:
-            f.write('wait 2\nscreenshot %s\nquit\n' % out)
+            f.write('%swait 2\nscreenshot %s\nquit\n' % (before, out))
         subprocess.run([grumo, '--headless', '--save-dir', save, '--lang', 'en', '--script', script],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+
+
+def compare_with_native(browser, args, work, name, before, failures):
+    """The page's frame now against the native build's after `before`."""
+    shot = base64.b64decode(browser.call('Page.captureScreenshot', {'format': 'png'})['data'])
+    shot_path = os.path.join(args.keep or work, 'web_%s.png' % name)
+    with open(shot_path, 'wb') as f:
+        f.write(shot)
+    if not args.native:
+        return
+    native_path = os.path.join(args.keep or work, 'native_%s.png' % name)
+    native_screen(args.native, native_path, before)
+    mean, share = difference(read_png(shot), read_png(open(native_path, 'rb').read()))
+    print('%s screen: mean difference %.2f / 255, %.1f %% of 8x8 blocks off' % (name, mean, 100 * share))
+    # Animations run on in real time in the page, so a few blocks differ.
+    if mean > 6 or share > 0.06:
+        failures.append('the %s screen differs from the native one (%s, %s)' % (name, shot_path, native_path))
 
 
 def main():
@@ -350,17 +368,14 @@ def main():
         run = load(browser, page_url(base, lang='en'), lambda r: r.first_frame_ms is not None, args.timeout)
         print('first frame %d ms after navigation' % run.first_frame_ms)
         time.sleep(2.5)
-        shot = base64.b64decode(browser.call('Page.captureScreenshot', {'format': 'png'})['data'])
-        shot_path = os.path.join(args.keep or work, 'web_start.png')
-        with open(shot_path, 'wb') as f:
-            f.write(shot)
-        if args.native:
-            native_path = os.path.join(args.keep or work, 'native_start.png')
-            native_start_screen(args.native, native_path)
-            mean, share = difference(read_png(shot), read_png(open(native_path, 'rb').read()))
-            print('start screen: mean difference %.2f / 255, %.1f %% of 8x8 blocks off' % (mean, 100 * share))
-            if mean > 6 or share > 0.06:
-                failures.append('the start screen differs from the native one (%s, %s)' % (shot_path, native_path))
+        compare_with_native(browser, args, work, 'start', '', failures)
+        # A real click of the browser's mouse: the touch-to-start panel opens the lobby.
+        for kind in ('mousePressed', 'mouseReleased'):
+            browser.call('Input.dispatchMouseEvent',
+                         {'type': kind, 'x': 360, 'y': 640, 'button': 'left', 'clickCount': 1})
+            time.sleep(0.1)
+        time.sleep(2.5)
+        compare_with_native(browser, args, work, 'lobby', 'wait 0.6\ntap Canvas/TouchToStart\n', failures)
 
         # 2. Start screen, trip window, stage 1-1 with its recorded solution.
         script = START_TO_TRIP + recorded_solution(args.solution) + 'pref get rdChapterClearCount1\nquit\n'
