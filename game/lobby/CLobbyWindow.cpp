@@ -31,6 +31,11 @@ void CLobbyWindow::Awake() {
   if (CMenuSelectManager* menu = CMenuSelectManager::InstanceOrNull()) menu->RegisterWindow(this);
 }
 
+// A main window is there from the start, hidden until it is opened.
+void CLobbyWindow::Start() {
+  if (!_activateOnOpen && !open_) SetButtonsLive(false);
+}
+
 std::string CLobbyWindow::CheckContent() const {
   if (_windowName.empty()) return "_windowName is empty";
   for (const std::string* s : {&_openSound, &_closeSound})
@@ -44,7 +49,25 @@ void CLobbyWindow::Trigger(const std::string& trigger) {
   else Log::Info("MenuSelectManager: " + gameObject()->name + " has no animator for \"" + trigger + "\"");
 }
 
+void CLobbyWindow::SetButtonsLive(bool live) {
+  if (live) {
+    for (const Handle<Button>& b : switchedOff_)
+      if (Button* button = b.get()) button->SetInteractable(true);
+    switchedOff_.clear();
+    return;
+  }
+  std::vector<Button*> buttons;
+  gameObject()->GetComponentsInChildren<Button>(buttons, true);
+  for (Button* button : buttons)
+    if (button->interactable()) {
+      button->SetInteractable(false);
+      switchedOff_.emplace_back(button);
+    }
+}
+
 void CLobbyWindow::Open(CMenuSelectManager& menu) {
+  open_ = true;
+  SetButtonsLive(true);
   menu.PlaySound(_openSound);
   if (_activateOnOpen) gameObject()->SetActive(true);
   for (const std::string& op : _openMessages) gameObject()->SendMessage(op);
@@ -56,6 +79,8 @@ void CLobbyWindow::Open(CMenuSelectManager& menu) {
 }
 
 void CLobbyWindow::Close(CMenuSelectManager& menu) {
+  open_ = false;
+  SetButtonsLive(false);
   menu.PlaySound(_closeSound);
   if (!_closeTrigger.empty()) Trigger(_closeTrigger);
   if (_deactivateOnClose) gameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace grumo {
@@ -48,6 +49,7 @@ class CLobbyWindow : public Component {
   Handle<RectTransform> _scrollToTop;
 
   void Awake() override;
+  void Start() override;
   std::string CheckContent() const override;
 
   // Run by the controller's OpenWindow / CloseWindow for this name.
@@ -64,6 +66,12 @@ class CLobbyWindow : public Component {
 
  private:
   static void Reflect(TypeBuilder<CLobbyWindow>& t);
+  // A closed window takes no presses, also while its closing animation plays
+  // and while a main window stays active behind the map: the buttons it
+  // switched off are switched on again when it opens.
+  void SetButtonsLive(bool live);
+  std::vector<Handle<Button>> switchedOff_;
+  bool open_ = false;
 };
 
 }  // namespace grumo
