@@ -211,7 +211,7 @@ class Checker {
     }
   }
 
-  // Pictures the code names by prefix and number.
+  // Pictures the code names itself: by prefix and number, or by name.
   void CheckComposedSprites() {
     CGameDataManager counts;
     if (auto tpl = Template::Load("templates/Data/GameDataManager")) {
@@ -236,6 +236,9 @@ class Checker {
       for (int n = f.first; n <= f.last; ++n)
         if (std::string sprite = f.prefix + std::to_string(n); !Assets::SpriteFile(sprite))
           problems_.push_back("sprites/" + sprite + ".svg: missing (the code shows it by number)");
+    for (const char* sprite : {"Lobby/Marker_Locked"})
+      if (!Assets::SpriteFile(sprite))
+        problems_.push_back(std::string("sprites/") + sprite + ".svg: missing (the code shows it by name)");
   }
 
   struct CallTemplate {
