@@ -48,7 +48,7 @@ void Application::Start() {
       Log::Info("No window could be opened; running without a display");
   }
   if (onStart_) onStart_(*this);
-  engine_.LoadSceneNow(options_.scene);
+  sceneLoaded_ = engine_.LoadSceneNow(options_.scene);
 }
 
 void Application::Finish() {
@@ -102,6 +102,14 @@ int Application::RunInteractive() {
 
 int Application::Run() {
   Start();
+  // Without its first scene there is no game to show, only an empty screen:
+  // stop with the content error (already logged) instead of running nothing.
+  if (!sceneLoaded_) {
+    std::cerr << "grumo: the first scene '" << options_.scene << "' cannot be loaded; see the content error above"
+              << std::endl;
+    Finish();
+    return 1;
+  }
   if (options_.script) {
     int status = RunScript();
     BrowserPage::ScriptDone(status);

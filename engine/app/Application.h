@@ -37,6 +37,7 @@ class Application : public AutomationHost {
   AppOptions options_;
   Engine engine_;
   bool finished_ = false;
+  bool sceneLoaded_ = false;
   std::filesystem::path saveFolder_;
   std::function<void(Application&)> onStart_;
 };

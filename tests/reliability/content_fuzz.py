@@ -137,8 +137,11 @@ def run_one(grumo, assets_copy, tools, save):
     if p.returncode < 0 or p.returncode > 2 or any(m in p.stderr for m in CRASH_MARKS):
         last = [l for l in p.stderr.splitlines() if any(m in l for m in CRASH_MARKS)] or p.stderr.splitlines()[-1:]
         return f"crash (status {p.returncode}): {last[0][:200] if last else ''}"
-    if p.returncode == 1 and not re.search(r"^script:\d+: .+", p.stderr, re.M):
+    if p.returncode == 1 and not re.search(r"^(script:\d+: .+|grumo: the first scene .+)", p.stderr, re.M):
         return "failed without a message"
+    if p.returncode == 1 and "Content error" not in p.stderr and "cannot be loaded" not in p.stderr \
+            and not re.search(r"^script:\d+: ", p.stderr, re.M):
+        return "failed without naming the content"
     scenes = re.findall(r"^scene (\S*)$", p.stdout, re.M)
     if "" in scenes:
         return "no scene running (half-running game)"
