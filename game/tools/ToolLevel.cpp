@@ -16,7 +16,7 @@ void LogShortLevelTable(const char* component, int toolIndex, int level, size_t 
 }
 
 std::string CheckLevelTable(const char* table, size_t size) {
-  if (size >= static_cast<size_t>(kMaxToolLevel)) return {};
+  if (size == static_cast<size_t>(kMaxToolLevel)) return {};
   return fmt::format("{} has {} entries; a tool has {} levels", table, size, kMaxToolLevel);
 }
 

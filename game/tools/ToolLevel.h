@@ -22,7 +22,8 @@ bool TakeLevelEntry(const std::vector<T>& table, int level, T& out) {
   return true;
 }
 
-// Content check of a level table: empty when it covers every level.
+// Content check of a level table: empty when it holds exactly one entry per
+// level (a longer one is a typo as likely as a shorter one).
 std::string CheckLevelTable(const char* table, size_t size);
 
 }  // namespace grumo

@@ -40,6 +40,12 @@ def bullet_group(w):
     w.save("Bullet/Boomerang_Trail", tl.boomerang_trail())
     w.save("Bullet/TargetMark", tl.target_mark())
     w.save("Bullet/Dot", tl.dot())
+    w.save("Bullet/Timer_Badge", tl.timer_badge())
+    for n in (2, 3):
+        w.save(f"Bullet/Cola_{n}", tl.cola_step(n))
+    w.save("Bullet/Cola_Splash", tl.cola_splash())
+    w.save("Bullet/Strike", tl.strike())
+    w.save("Bullet/ShurikenMark", tl.shuriken_mark())
 
 
 ALL.append(("Bullet", bullet_group))

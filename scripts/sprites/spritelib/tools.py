@@ -410,3 +410,90 @@ def piece(n):
         s.add(polygon(_hexagon(16, 16, 11), fill=s.vert("#ffc531"), **stroke(1.8, dark("#d9901a", 0.3))))
         s.add(polygon(_hexagon(16, 16, 6), fill="#ffb31a"))
     return s
+
+
+# ---------------------------------------------------------------- fuse badge, cola steps, marks, strikes
+
+def timer_badge():
+    """The round badge the fuse and countdown numbers sit on (white digits are drawn by the engine)."""
+    s = Svg(48, 48)
+    s.add(circle(25, 26, 19, fill=OUTLINE, opacity=0.3))
+    s.add(circle(24, 24, 19, fill=s.ball("#5a3550", 0.35, 0.3), stroke=WHITE, stroke_width=3))
+    s.add(path("M12 18 Q16 9 26 8", fill="none", stroke=WHITE, stroke_width=2.5, stroke_linecap="round", opacity=0.45))
+    return s
+
+
+def cola_step(n):
+    """The cola shaken up: 2 bulging with bubbles, 3 about to burst with foam at the lid."""
+    s = Svg(96, 96)
+    bulge = 3 if n == 2 else 7
+    can = (f"M26 22 Q26 14 34 14 L62 14 Q70 14 70 22 Q{70 + bulge} 49 70 76 Q70 84 62 84 L34 84"
+           f" Q26 84 26 76 Q{26 - bulge} 49 26 22Z")
+    red = "#e8322c" if n == 2 else "#f0243a"
+    out = []
+    if n == 3:
+        out.append(circle(48, 50, 44, fill=s.rad([(0, "#ff5a4a", 0.35), (1, "#ff5a4a", 0)])))
+    out.append(path(can, fill=s.lin([(0, dark(red, 0.2)), (0.3, light(red, 0.35)), (0.6, red), (1, dark(red, 0.35))],
+                                    0, 0, 1, 0), **stroke(W)))
+    out.append(path("M26 48 Q40 38 52 50 Q62 58 70 50 L70 58 Q62 66 52 58 Q40 48 26 58Z", fill=WHITE))
+    out.append(rect(27, 16, 42, 6, fill=s.lin([SILVER, WHITE, dark(SILVER, 0.2)], 0, 0, 1, 0)))
+    out.append(rect(27, 76, 42, 6, fill=s.lin([SILVER, WHITE, dark(SILVER, 0.2)], 0, 0, 1, 0)))
+    out.append(path(can, fill="none", **stroke(W)))
+    out.append(hi("M34 28 L34 44 M34 64 L34 72", 3.5, 0.6))
+    # shake lines on both sides
+    for k in range(n - 1):
+        o = 8 * k
+        out.append(path(f"M{14 - o} 30 Q{10 - o} 40 {14 - o} 50 M{82 + o} 30 Q{86 + o} 40 {82 + o} 50", fill="none",
+                        **stroke(2.6, "#ffb12e")))
+    if n == 2:
+        out.append(path("M42 12 Q48 6 56 12", fill="none", **stroke(2.6, dark(SILVER, 0.3))))
+        for x, y, r in ((44, 8, 3), (54, 4, 2.2), (60, 10, 1.8)):
+            out.append(circle(x, y, r, fill="#fff3e6", **stroke(1.4)))
+    else:
+        foam = blob_pts(48, 10, 16, 8, 9, 0.25, 6)
+        out.append(path(smooth_path(foam), fill="#fff6ea", **stroke(2.2)))
+        for x, y, r in ((34, 6, 3.5), (62, 4, 3), (48, 0, 2.5)):
+            out.append(circle(x, y + 2, r, fill="#fff6ea", **stroke(1.5)))
+    s.add(out)
+    return s
+
+
+def cola_splash():
+    """The fizz of a burst cola: a foamy splash ring with droplets (drawn big, it fades fast)."""
+    s = Svg(160, 160)
+    rnd = Rand(11)
+    s.add(circle(80, 80, 70, fill=s.rad([(0, "#fff6ea", 0.85), (0.55, "#ffb07a", 0.55), (1, "#e8322c", 0)])))
+    s.add(path(smooth_path(blob_pts(80, 80, 44, 44, 12, 0.3, 11)), fill="#fff6ea", opacity=0.9, **stroke(3)))
+    for i in range(10):
+        a = math.radians(i * 36 + rnd.uniform(-10, 10))
+        r = rnd.uniform(54, 68)
+        s.add(circle(80 + r * math.cos(a), 80 + r * math.sin(a), rnd.uniform(4, 8), fill="#fff6ea", **stroke(2)))
+    s.add(polygon(star_pts(80, 80, 24, 10, 8), fill="#ffd23f", opacity=0.85))
+    return s
+
+
+def strike():
+    """The boomerang's strike: a sharp orange-white star flash."""
+    s = Svg(96, 96)
+    s.add(circle(48, 48, 44, fill=s.rad([(0, "#fff7b0", 0.9), (0.6, "#ffb45a", 0.5), (1, "#9b6bf2", 0)])))
+    s.add(polygon(star_pts(48, 48, 40, 12, 6, -90), fill="#ffb45a", **stroke(2.6, "#e86a1a")))
+    s.add(polygon(star_pts(48, 48, 22, 8, 6, -60), fill="#fff7b0"))
+    s.add(circle(48, 48, 6, fill=WHITE))
+    return s
+
+
+def shuriken_mark():
+    """Where a shuriken struck: a small purple target with the star's print in it."""
+    s = Svg(64, 64)
+    purple = "#9b6bf2"
+    s.add(circle(32, 32, 28, fill=s.rad([(0, purple, 0.45), (1, purple, 0)])))
+    s.add(circle(32, 32, 20, fill="none", stroke=WHITE, stroke_width=7, opacity=0.8))
+    s.add(circle(32, 32, 20, fill="none", stroke=purple, stroke_width=4))
+    pts = []
+    for i in range(8):
+        a = math.radians(-90 + i * 45)
+        r = 14 if i % 2 == 0 else 5
+        pts.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+    s.add(polygon(pts, fill=s.vert("#d8c6ff", 0.3, 0.2), **stroke(2)))
+    s.add(circle(32, 32, 3, fill=OUTLINE))
+    return s
