@@ -64,6 +64,8 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
       .field("stageClearCount", &CGameManager::stageClearCount)
       .field("lastStage", &CGameManager::lastStage)
       .field("_turnEndButton", &CGameManager::_turnEndButton)
+      .field("_stageInterface", &CGameManager::_stageInterface)
+      .field("_clearWindowDelay", &CGameManager::_clearWindowDelay)
       .field("subBullets", &CGameManager::subBullets)
       .field("cardExist", &CGameManager::cardExist)
       .field("_firstCardBullet", &CGameManager::_firstCardBullet)

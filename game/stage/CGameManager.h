@@ -67,6 +67,13 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   Handle<GameObject> _turnEndButton;
   std::vector<Handle<GameObject>> subBullets;
   bool cardExist = false;
+  // The stage's own controls and panels, put away when a result window
+  // shows so nothing of them stays live above it (the turn-end and zoom
+  // buttons, the aiming area, the help panels, the banner).
+  std::vector<Handle<GameObject>> _stageInterface;
+  // The clear is saved at once; its window waits this long so the last
+  // Grumo's death and its material's flight can be seen.
+  float _clearWindowDelay = 1.0f;
 
   // The tool loaded without cards in a scene that has no card manager; with
   // one, the first card's tool is loaded.
@@ -143,6 +150,8 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   void ChooseStage();
   void ChickWalk();
   Routine FailRoutine();
+  Routine ShowClearWindow();
+  void PutStageInterfaceAway();
   void TakeNextTestPlay();
   void StartTestMode();
 };

@@ -41,6 +41,12 @@ void CGameManager::StageClear() {
       dm->SaveChapterClearCount(chapter);
       dm->SaveGameDataDate();
     }
+  PutStageInterfaceAway();
+  StartRoutine("ShowClearWindow", ShowClearWindow());
+}
+
+Routine CGameManager::ShowClearWindow() {
+  if (_clearWindowDelay > 0) co_await Wait(_clearWindowDelay);
   if (GameObject* w = _clearWindow.get()) {
     w->SetActive(true);
     w->SendMessage("RewardShow");
@@ -50,6 +56,12 @@ void CGameManager::StageClear() {
     if (!_restartButton.empty()) SetActive(_restartButton[0], false);
     if (!_restartButtonGray.empty()) SetActive(_restartButtonGray[0], false);
   }
+}
+
+void CGameManager::PutStageInterfaceAway() {
+  SetActive(_turnEndButton, false);
+  ShotTouchAreaOff();
+  for (const Handle<GameObject>& part : _stageInterface) SetActive(part, false);
 }
 
 void CGameManager::StageFail() {
@@ -62,6 +74,7 @@ void CGameManager::StageFail() {
     dm->SaveGameDataDate();
   }
   AllCardDelete();
+  PutStageInterfaceAway();
   if (GameObject* w = _failWindow.get()) {
     w->SetActive(true);
     w->SendMessage("RewardShow");

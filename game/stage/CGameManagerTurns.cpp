@@ -39,7 +39,11 @@ void CGameManager::NewBulletInfoSave(GameObject* bullet) { savedBullet = Handle<
 
 bool CGameManager::BulletExistCheck() { return savedBullet.get() != nullptr; }
 
-void CGameManager::TurnEndButton(bool onOff) { SetActive(_turnEndButton, onOff); }
+void CGameManager::TurnEndButton(bool onOff) {
+  // An ended stage shows its result window; the button does not come back above it.
+  if (onOff && (stageCleared || stageFailed)) return;
+  SetActive(_turnEndButton, onOff);
+}
 
 // The tool in play decides how it ends (CBulletCommon answers "BulletTurnEnd"
 // with its removal unless the tool's own kind answers it).

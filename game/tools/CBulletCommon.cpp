@@ -71,8 +71,7 @@ Routine CBulletCommon::TurnEndTimer() {
   co_await Wait(_turnEndReadyTime);
   // A tool removed earlier in this frame must not bring the button back.
   if (removed_) co_return;
-  if (auto* gm = CGameManager::Instance())
-    if (GameObject* button = gm->_turnEndButton.get()) button->SetActive(true);
+  if (auto* gm = CGameManager::Instance()) gm->TurnEndButton(true);
 }
 
 void CBulletCommon::DestroyBullet() {

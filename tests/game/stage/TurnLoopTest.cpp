@@ -95,6 +95,8 @@ TEST_F(TurnLoop, ClearAfterTheFailWindowStillCountsOnce) {
   gm->currentEnemies.clear();
   gm->StageClearCheck();
   gm->StageClearCheck();  // the last Grumo's death reported twice
+  EXPECT_EQ(PlayerPrefs::GetInt("rdChapterClearCount1"), 1) << "saved at once";
+  Seconds(1.1f);
   EXPECT_TRUE(clearWindow->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetInt("rdChapterClearCount1"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("rdChapterFailCount1"), 1);
@@ -204,10 +206,36 @@ TEST_F(TurnLoop, ClearingTheLastRegularStageHidesTheNextButton) {
   PlayerPrefs::SetInt("rdChapterClearCount1", 7);  // stage 8 of 8
   CGameManager* gm = Start();
   gm->StageClear();
+  Seconds(1.1f);
   EXPECT_FALSE(restart[0]->activeSelf());
   EXPECT_FALSE(restartGray[0]->activeSelf());
   EXPECT_TRUE(restart[1]->activeSelf());
   EXPECT_EQ(PlayerPrefs::GetInt("rdChapterClearCount1"), 8);
+}
+
+// The clear is saved the moment the last Grumo dies; its window waits a
+// second so the death and the material's flight can be seen. The stage's own
+// controls are put away at once, and the turn-end button of a tool still in
+// flight does not come back above the window.
+TEST_F(TurnLoop, TheClearSavesAtOnceAndItsWindowFollowsWithNothingOfTheStageLiveAboveIt) {
+  CGameManager* gm = Start();
+  GameObject* zoom = e.CreateObject("ZoomButton");
+  gm->_stageInterface.emplace_back(zoom);
+  GameObject* tool = Throw();
+  ASSERT_TRUE(tool);
+  gm->TurnEndButton(true);
+  gm->currentEnemies.clear();
+  gm->StageClearCheck();
+  EXPECT_EQ(PlayerPrefs::GetInt("rdChapterClearCount1"), 1);
+  EXPECT_FALSE(clearWindow->activeSelf());
+  EXPECT_FALSE(gm->_turnEndButton.get()->activeSelf());
+  EXPECT_FALSE(zoom->activeSelf());
+  Seconds(0.8f);
+  EXPECT_FALSE(clearWindow->activeSelf()) << "the death and the drop's flight first";
+  gm->TurnEndButton(true);  // the flying tool's timer
+  Seconds(0.3f);
+  EXPECT_TRUE(clearWindow->activeSelf());
+  EXPECT_FALSE(gm->_turnEndButton.get()->activeSelf());
 }
 
 TEST_F(TurnLoop, RestartSpendsAHeartAndReloadsThePlayScene) {
