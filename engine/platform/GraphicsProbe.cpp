@@ -6,7 +6,8 @@
 #include <cstring>
 #include <filesystem>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#define GRUMO_PROBE_LINUX 1
 #include <dlfcn.h>
 #endif
 
@@ -21,7 +22,7 @@ std::string Env(const char* name) {
 
 bool Truthy(const std::string& v) { return !v.empty() && v != "0" && v != "false" && v != "no"; }
 
-#if defined(__linux__)
+#ifdef GRUMO_PROBE_LINUX
 // Any DRM node: with none, Mesa can only rasterise in software.
 bool HasGpuDevice() {
   std::error_code ec;
@@ -69,7 +70,7 @@ std::optional<std::string> SoftwareGlReason(SDL_Window* window) {
   if (Truthy(Env("LIBGL_ALWAYS_SOFTWARE"))) return "LIBGL_ALWAYS_SOFTWARE is set";
   std::string gallium = Env("GALLIUM_DRIVER");
   if (gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swr") return "GALLIUM_DRIVER is " + gallium;
-#if defined(__linux__)
+#ifdef GRUMO_PROBE_LINUX
   if (!HasGpuDevice()) return "no GPU device in /dev/dri";
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (auto direct = XServerHasDirectRendering(window); direct && !*direct)
