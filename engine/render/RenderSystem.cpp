@@ -279,11 +279,23 @@ void RenderSystem::DrawFrame(Painter& painter) {
   for (auto& o : passes) o.pass(painter);
 }
 
+void RenderSystem::DrawFrame(TextureCache& cache, Letterbox view) {
+  if (cache.prefetchDue()) {
+    // The first frame of a scene: a dry pass finds every new raster, made
+    // together on several threads before the real pass draws them.
+    cache.BeginCollect();
+    Painter dry(cache, view);
+    DrawFrame(dry);
+    cache.Prefetch();
+  }
+  Painter painter(cache, view);
+  DrawFrame(painter);
+}
+
 void RenderSystem::DrawWindow() {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(windowRenderer_, &ow, &oh);
-  Painter painter(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
-  DrawFrame(painter);
+  DrawFrame(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
   SDL_RenderPresent(windowRenderer_);
   windowCache_->EndFrame();
 }
@@ -292,8 +304,7 @@ SDL_Surface* RenderSystem::CaptureWindow() {
   if (!window_) return nullptr;
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(windowRenderer_, &ow, &oh);
-  Painter painter(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
-  DrawFrame(painter);
+  DrawFrame(*windowCache_, Letterbox::Fit(static_cast<float>(ow), static_cast<float>(oh)));
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot &&
       SDL_RenderReadPixels(windowRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
@@ -321,8 +332,7 @@ bool RenderSystem::EnsureOffscreen() {
 
 SDL_Surface* RenderSystem::RenderOffscreen() {
   if (!EnsureOffscreen()) return nullptr;
-  Painter painter(*offCache_, Letterbox::Identity());
-  DrawFrame(painter);
+  DrawFrame(*offCache_, Letterbox::Identity());
   SDL_RenderFlush(offRenderer_);
   offCache_->EndFrame();
   ++framesDrawn_;

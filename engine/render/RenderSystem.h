@@ -95,6 +95,7 @@ class RenderSystem : public Subsystem {
 
  private:
   void HandleEvent(const SDL_Event& e);
+  void DrawFrame(TextureCache& cache, Letterbox view);
   bool EnsureOffscreen();
   void DrawWindow();
 

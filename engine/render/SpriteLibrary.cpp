@@ -176,7 +176,7 @@ std::string Number(double v) {
 
 }  // namespace
 
-SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h, const SDL_Rect* region) {
+SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h, const SDL_Rect* region, std::string* error) const {
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Rect part{0, 0, w, h};
   if (region) {
@@ -209,7 +209,9 @@ SDL_Surface* SpriteLibrary::Rasterise(const Source& s, int w, int h, const SDL_R
     SDL_Surface* raw = IMG_LoadSizedSVG_RW(rwops, rw, rh);
     SDL_RWclose(rwops);
     if (!raw) {
-      Log::Info("Sprite '" + s.path + "': " + s.file.string() + " cannot be rasterised: " + IMG_GetError());
+      std::string why = "Sprite '" + s.path + "': " + s.file.string() + " cannot be rasterised: " + IMG_GetError();
+      if (error) *error = why;
+      else Log::Info(why);
       return nullptr;
     }
     if (raw->w == rw && raw->h == rh && raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;

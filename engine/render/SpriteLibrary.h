@@ -39,7 +39,9 @@ class SpriteLibrary {
   // caller frees it. Null (logged) when rasterisation fails. With a region,
   // only that part of the w x h raster (region->w x region->h pixels, the
   // same pixels the whole raster has there).
-  SDL_Surface* Rasterise(const Source& s, int w, int h, const SDL_Rect* region = nullptr);
+  // With `error` the reason goes there instead of the log (other threads).
+  SDL_Surface* Rasterise(const Source& s, int w, int h, const SDL_Rect* region = nullptr,
+                         std::string* error = nullptr) const;
   // Forgets every file (tests that switch asset folders).
   void Clear();
 

@@ -1,9 +1,16 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <system_error>
+#include <thread>
+#include <unordered_set>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -27,6 +34,7 @@ bool FullyOpaque(SDL_Surface* s) {
 TextureCache::TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
 
 TextureCache::~TextureCache() {
+  DropPrefetched();
   for (auto& [_, e] : entries_)
     if (e.tex) SDL_DestroyTexture(e.tex);
 }
@@ -40,6 +48,7 @@ int TextureCache::SizeStep(int px) {
 }
 
 const TextureCache::Entry* TextureCache::Lookup(const std::string& key) {
+  if (collecting_) return nullptr;
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   it->second.lastUsed = frame_;
@@ -77,32 +86,59 @@ const TextureCache::Entry* TextureCache::Sprite(const SpriteLibrary::Source& src
     int bw = SizeStep(w), bh = SizeStep(h);
     std::snprintf(key, sizeof key, "S%d:%dx%d", src.id, bw, bh);
     if (auto it = entries_.find(key); it != entries_.end()) return Lookup(key);
-    return Store(key, SpriteLibrary::Instance().Rasterise(src, bw, bh));
+    return Build(key, src, bw, bh, {0, 0, bw, bh});
   }
-  return Store(key, SpriteLibrary::Instance().Rasterise(src, w, h));
+  return Build(key, src, w, h, {0, 0, w, h});
+}
+
+const TextureCache::Entry* TextureCache::Build(const std::string& key, const SpriteLibrary::Source& src, int w, int h,
+                                               SDL_Rect region) {
+  if (collecting_) {
+    wanted_.push_back({key, &src, w, h, region});
+    return nullptr;
+  }
+  auto made = prefetched_.find(key);
+  if (made != prefetched_.end()) {
+    SDL_Surface* surface = made->second;
+    prefetched_.erase(made);
+    return Store(key, surface);
+  }
+  const bool whole = region.x == 0 && region.y == 0 && region.w == w && region.h == h;
+  return Store(key, SpriteLibrary::Instance().Rasterise(src, w, h, whole ? nullptr : &region));
 }
 
 bool TextureCache::Animating(int srcId, int w, int h) {
-  Recent& r = lastMiss_[srcId];
-  bool animating = frame_ - r.frame <= kResizeWindow && (r.w != w || r.h != h);
-  r = {frame_, w, h};
+  // A dry pass plays the same decisions on a copy, so the real pass that
+  // follows decides exactly as it would have without one.
+  Recent* r = nullptr;
+  if (collecting_) {
+    auto it = collectMiss_.find(srcId);
+    if (it == collectMiss_.end()) it = collectMiss_.emplace(srcId, lastMiss_[srcId]).first;
+    r = &it->second;
+  } else {
+    r = &lastMiss_[srcId];
+  }
+  bool animating = frame_ - r->frame <= kResizeWindow && (r->w != w || r->h != h);
+  *r = {frame_, w, h};
   return animating;
 }
 
 std::pair<int, int> TextureCache::TiledSize(const SpriteLibrary::Source& src, int w, int h) {
+  auto& sizes = collecting_ ? collectTiled_ : tiledSizes_;
+  if (collecting_ && collectTiled_.empty()) collectTiled_ = tiledSizes_;
   char key[48];
   std::snprintf(key, sizeof key, "Z%d:%dx%d", src.id, w, h);
-  if (auto it = tiledSizes_.find(key); it != tiledSizes_.end()) {
+  if (auto it = sizes.find(key); it != sizes.end()) {
     it->second = frame_;
     return {w, h};
   }
   if (Animating(src.id, w, h)) {
     int bw = SizeStep(w), bh = SizeStep(h);
     std::snprintf(key, sizeof key, "Z%d:%dx%d", src.id, bw, bh);
-    tiledSizes_[key] = frame_;
+    sizes[key] = frame_;
     return {bw, bh};
   }
-  tiledSizes_[key] = frame_;
+  sizes[key] = frame_;
   return {w, h};
 }
 
@@ -115,16 +151,17 @@ const TextureCache::Entry* TextureCache::SpriteTile(const SpriteLibrary::Source&
   region.w = std::min(kTile, rasterW - region.x);
   region.h = std::min(kTile, rasterH - region.y);
   if (region.w <= 0 || region.h <= 0) return nullptr;
-  return Store(key, SpriteLibrary::Instance().Rasterise(src, rasterW, rasterH, &region));
+  return Build(key, src, rasterW, rasterH, region);
 }
 
 const TextureCache::Entry* TextureCache::Made(const std::string& key, const std::function<SDL_Surface*()>& make) {
+  if (collecting_) return nullptr;
   if (entries_.count(key)) return Lookup(key);
   return Store(key, make());
 }
 
 const TextureCache::Entry* TextureCache::Solid(int w, int h, SDL_Color c) {
-  if (w <= 0 || h <= 0) return nullptr;
+  if (w <= 0 || h <= 0 || collecting_) return nullptr;
   char key[64];
   std::snprintf(key, sizeof key, "F%dx%d:%02x%02x%02x%02x", w, h, c.r, c.g, c.b, c.a);
   if (entries_.count(key)) return Lookup(key);
@@ -177,6 +214,47 @@ const TextureCache::Entry* TextureCache::Rotated(const std::string& srcKey, cons
   return &slot;
 }
 
+void TextureCache::Prefetch() {
+  collecting_ = false;
+  prefetchDue_ = false;
+  collectMiss_.clear();
+  collectTiled_.clear();
+  std::vector<Wanted> wanted;
+  std::unordered_set<std::string> seen;
+  for (Wanted& w : wanted_)
+    if (seen.insert(w.key).second && !prefetched_.count(w.key)) wanted.push_back(std::move(w));
+  wanted_.clear();
+  if (wanted.empty()) return;
+  std::vector<SDL_Surface*> made(wanted.size(), nullptr);
+  std::vector<std::string> errors(wanted.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < wanted.size(); i = next++) {
+      const Wanted& w = wanted[i];
+      const bool whole = w.region.x == 0 && w.region.y == 0 && w.region.w == w.w && w.region.h == w.h;
+      made[i] = SpriteLibrary::Instance().Rasterise(*w.src, w.w, w.h, whole ? nullptr : &w.region, &errors[i]);
+    }
+  };
+  const size_t threads = std::min<size_t>({wanted.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::future<void>> helpers;
+  try {
+    for (size_t t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one does the rest.
+  }
+  work();
+  for (auto& h : helpers) h.get();
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    if (!errors[i].empty()) Log::Info(errors[i]);
+    if (made[i]) prefetched_[wanted[i].key] = made[i];
+  }
+}
+
+void TextureCache::DropPrefetched() {
+  for (auto& [_, surface] : prefetched_) SDL_FreeSurface(surface);
+  prefetched_.clear();
+}
+
 void TextureCache::Evict(long long olderThan) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     long long limit = it->second.rotated ? std::max(olderThan, frame_ - kKeepTurnedFrames) : olderThan;
@@ -190,6 +268,7 @@ void TextureCache::Evict(long long olderThan) {
 }
 
 void TextureCache::EndFrame() {
+  DropPrefetched();  // made for a draw that did not come after all
   if (dropPending_) {
     Evict(frame_);  // what this frame drew has lastUsed == frame_
     lastMiss_.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/render/SpriteLibrary.h"
 
@@ -54,10 +55,19 @@ class TextureCache {
   // from frame to frame (drawing it turned directly is cheaper then).
   const Entry* Rotated(const std::string& srcKey, const Entry& src, float angle, SDL_RendererFlip flip);
 
+  // The first frame of a scene needs dozens of new rasters. For it a dry
+  // pass is drawn first while collecting: Sprite and SpriteTile note what
+  // they miss and return null (as do Made and Solid, so nothing is drawn);
+  // Prefetch then rasterises what was noted on several threads at once and
+  // stores it, so the real pass finds it all made.
+  bool prefetchDue() const { return prefetchDue_; }
+  void BeginCollect() { collecting_ = true; }
+  void Prefetch();
+
   void EndFrame();
   // The scene changed: once the next frame is drawn, everything it did not
   // use is released.
-  void DropUnusedAfterNextFrame() { dropPending_ = true; }
+  void DropUnusedAfterNextFrame() { dropPending_ = prefetchDue_ = true; }
   long long frame() const { return frame_; }
   size_t size() const { return entries_.size(); }
   // Number of rasterisations and text renders so far (benchmarks, tests).
@@ -94,6 +104,22 @@ class TextureCache {
   long long builtPixels_ = 0;
   int largestBuild_ = 0;
   bool dropPending_ = false;
+  bool prefetchDue_ = true;
+  bool collecting_ = false;
+  struct Wanted {
+    std::string key;
+    const SpriteLibrary::Source* src;
+    int w, h;         // the raster's size
+    SDL_Rect region;  // all of it, or one tile
+  };
+  std::vector<Wanted> wanted_;
+  std::unordered_map<std::string, SDL_Surface*> prefetched_;  // made, waiting for the draw that wants them
+  std::unordered_map<int, Recent> collectMiss_;
+  std::unordered_map<std::string, long long> collectTiled_;
+  // A raster for `key` (w x h, or the region of it): noted when collecting,
+  // else taken from the prefetched ones or made now, and stored.
+  const Entry* Build(const std::string& key, const SpriteLibrary::Source& src, int w, int h, SDL_Rect region);
+  void DropPrefetched();
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <tuple>
 
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTypes.h"
@@ -98,6 +100,45 @@ TEST_F(LargeSpriteTest, TexturesTheNextSceneDoesNotDrawAreReleasedAfterItsFirstF
   const long long builds = cache_->builds();
   Frame("Test/Grumo", {200, 200}, {64, 64});
   EXPECT_EQ(cache_->builds(), builds) << "what the new scene uses stays";
+}
+
+TEST_F(LargeSpriteTest, AFramePrefetchedOnSeveralThreadsLooksExactlyAsOneDrawnStraight) {
+  auto draw = [&](Painter& p) {
+    p.Clear({0, 0, 0, 1});
+    Quad q;
+    for (auto [sprite, center, size] :
+         {std::tuple{"Test/Background", Vec2{360, 0}, Vec2{1440, 2560}},
+          std::tuple{"Test/Stone", Vec2{100, 100}, Vec2{64, 64}},
+          std::tuple{"Test/Stone", Vec2{200, 100}, Vec2{40, 40}},  // same sprite, 2nd size
+          std::tuple{"Test/Grumo", Vec2{300, 900}, Vec2{120, 120}}}) {
+      q.center = center;
+      q.size = size;
+      p.Sprite(sprite, q, {1, 1, 1, 1});
+    }
+    SDL_RenderFlush(renderer_);
+  };
+  {
+    Painter straight(*cache_, Letterbox::Identity());
+    draw(straight);
+  }
+  SDL_Surface* expected = SDL_DuplicateSurface(target_);
+  const long long straightBuilds = cache_->builds();
+
+  TextureCache fresh(renderer_, true);
+  ASSERT_TRUE(fresh.prefetchDue());
+  fresh.BeginCollect();
+  {
+    Painter dry(fresh, Letterbox::Identity());
+    draw(dry);
+  }
+  fresh.Prefetch();
+  EXPECT_FALSE(fresh.prefetchDue());
+  EXPECT_EQ(fresh.builds(), 0) << "the dry pass stores nothing";
+  Painter real(fresh, Letterbox::Identity());
+  draw(real);
+  EXPECT_EQ(fresh.builds(), straightBuilds) << "the same rasters, made ahead";
+  EXPECT_EQ(std::memcmp(expected->pixels, target_->pixels, static_cast<size_t>(target_->pitch) * target_->h), 0);
+  SDL_FreeSurface(expected);
 }
 
 }  // namespace
