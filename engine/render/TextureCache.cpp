@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Threads.h"
 
 namespace eng {
 
@@ -237,10 +238,12 @@ void TextureCache::Prefetch() {
   };
   const size_t threads = std::min<size_t>({wanted.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
   std::vector<std::future<void>> helpers;
-  try {
-    for (size_t t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
-  } catch (const std::system_error&) {
-    // No more threads to be had: this one does the rest.
+  if constexpr (kPlatformHasThreads) {
+    try {
+      for (size_t t = 1; t < threads; ++t) helpers.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      // No more threads to be had: this one does the rest.
+    }
   }
   work();
   for (auto& h : helpers) h.get();
