@@ -44,6 +44,7 @@ def bullet_group(w):
     for n in (2, 3):
         w.save(f"Bullet/Cola_{n}", tl.cola_step(n))
     w.save("Bullet/Cola_Splash", tl.cola_splash())
+    w.save("Bullet/Magnet_Glow", tl.magnet_glow())
     w.save("Bullet/Strike", tl.strike())
     w.save("Bullet/ShurikenMark", tl.shuriken_mark())
 

@@ -497,3 +497,15 @@ def shuriken_mark():
     s.add(polygon(pts, fill=s.vert("#d8c6ff", 0.3, 0.2), **stroke(2)))
     s.add(circle(32, 32, 3, fill=OUTLINE))
     return s
+
+
+def magnet_glow():
+    """The hum of a magnet that pulls: a blue halo with sparks at both poles."""
+    s = Svg(96, 96)
+    s.add(circle(48, 48, 44, fill=s.rad([(0, "#6fc0ff", 0.0), (0.55, "#6fc0ff", 0.45), (1, "#3f9cf0", 0)])))
+    for x in (31, 65):
+        s.add(polygon(star_pts(x, 16, 12, 4, 6, -90), fill="#bfe3ff", **stroke(1.8, "#3f9cf0")))
+        s.add(circle(x, 16, 3, fill=WHITE))
+    s.add(path("M18 60 Q10 48 18 36 M78 60 Q86 48 78 36", fill="none", stroke=WHITE, stroke_width=3,
+               stroke_linecap="round", opacity=0.8))
+    return s

@@ -171,7 +171,7 @@ nlohmann::json& Component(nlohmann::json& j, const std::string& type) {
   throw std::runtime_error("no " + type);
 }
 
-TEST_F(ExplosiveToolTest, BadExplosiveTemplatesAreRejectedAtLoadWithTheirProblem) {
+TEST_F(ExplosiveToolTest, BadFusedTemplatesAreRejectedAtLoadWithTheirProblem) {
   struct Case {
     const char* tool;
     std::function<void(nlohmann::json&)> change;
@@ -188,6 +188,7 @@ TEST_F(ExplosiveToolTest, BadExplosiveTemplatesAreRejectedAtLoadWithTheirProblem
       {"Missile", [](auto& j) { Component(j, "CBulletLevelThrowPower")["_throwPowers"].push_back(14); },
        "_throwPowers has 11 entries"},
       {"Cola", [](auto& j) { j["children"][0]["name"] = "Can"; }, "CokeImage1"},
+      {"Magnet", [](auto& j) { Component(j, "CBulletCommon")["_destroyTime"] = 2; }, "not longer than _delayTime 2"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadError(c.tool, c.change);

@@ -19,9 +19,10 @@ struct ShippedTool {
   bool levelled;  // damage and power come from level tables
 };
 
-const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},      {"templates/Tool/Ball", 2, true},
-                              {"templates/Tool/Dynamite", 4, false},  {"templates/Tool/Cola", 6, false},
-                              {"templates/Tool/SpikeBall", 14, true}, {"templates/Tool/StoneStatue", 16, false}};
+const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},        {"templates/Tool/Ball", 2, true},
+                              {"templates/Tool/Magnet", 3, false},      {"templates/Tool/Dynamite", 4, false},
+                              {"templates/Tool/Cola", 6, false},        {"templates/Tool/SpikeBall", 14, true},
+                              {"templates/Tool/StoneStatue", 16, false}};
 
 class ShippedToolTest : public ToolTest, public ::testing::WithParamInterface<ShippedTool> {};
 
