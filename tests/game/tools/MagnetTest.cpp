@@ -35,7 +35,7 @@ TEST_F(MagnetTest, CountsDownThenPullsAtTheDistanceAsSpeedWithoutOvershootingAnd
   GameObject* grumo = Body("Grumo", "Grumo", {3, 20}, 0.3f);
   CUnitHp* hp = Unit(grumo);
   GameObject* bg = Body("Crate", "MovingBgObject", {0, 22}, 0.3f);  // pulled, with nothing to switch
-  GameObject* other = Body("OtherTool", "Bullet", {-1, 20}, 0.2f);   // tools are never pulled
+  GameObject* other = Body("OtherTool", "Bullet", {-1, 20}, 0.2f);  // tools are never pulled
   auto label = [&] { return m->_remineTimeText.get()->text(); };
   Frames(1);
   EXPECT_FLOAT_EQ(m->_radius, 3.5f) << "level 10";
