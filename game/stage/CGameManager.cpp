@@ -54,6 +54,9 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
       .field("chapter", &CGameManager::chapter)
       .field("_tutorialThrow", &CGameManager::_tutorialThrow)
       .field("_tutorialZoom", &CGameManager::_tutorialZoom)
+      .field("_bannerTime", &CGameManager::_bannerTime)
+      .field("throwHelpDue", &CGameManager::throwHelpDue)
+      .field("zoomHelpDue", &CGameManager::zoomHelpDue)
       .field("_chick", &CGameManager::_chick)
       .field("startChickPosX", &CGameManager::startChickPosX)
       .field("bulletPosX", &CGameManager::bulletPosX)
@@ -129,6 +132,7 @@ void CGameManager::Start() {
   }
   SelectBullet(setCard);
   SetRestartButton();
+  if (throwHelpDue || zoomHelpDue) StartRoutine("ShowHelpPanels", ShowHelpPanels());
 }
 
 void CGameManager::OnDestroy() {

@@ -55,6 +55,11 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   int chapter = 0;
   Handle<GameObject> _tutorialThrow;
   Handle<GameObject> _tutorialZoom;
+  // The help panels due on this stage wait for the start banner to go, then
+  // show one after the other: the throw help, then the zoom help.
+  float _bannerTime = 2.2f;
+  bool throwHelpDue = false;
+  bool zoomHelpDue = false;
   Handle<GameObject> _chick;
   float startChickPosX = 0;
   float bulletPosX = 0;
@@ -151,6 +156,7 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   void ChickWalk();
   Routine FailRoutine();
   Routine ShowClearWindow();
+  Routine ShowHelpPanels();
   void PutStageInterfaceAway();
   void TakeNextTestPlay();
   void StartTestMode();

@@ -59,6 +59,7 @@ Routine CGameManager::ShowClearWindow() {
 }
 
 void CGameManager::PutStageInterfaceAway() {
+  StopRoutine("ShowHelpPanels");
   SetActive(_turnEndButton, false);
   ShotTouchAreaOff();
   for (const Handle<GameObject>& part : _stageInterface) SetActive(part, false);

@@ -42,9 +42,8 @@ void CGameManager::ChooseStage() {
   dm->SaveGameDataDate();
   stageClearCount = PlayerPrefs::GetInt(ItemKey(keys::kChapterClearCount, chapter));
   lastStage = dm->stages[static_cast<size_t>(chapter - 1)];
-  if (chapter == 1 && stageClearCount <= 1) SetActive(_tutorialThrow, true);
-  if (PlayerPrefs::GetInt(keys::kOpenTools) > 1 && PlayerPrefs::GetInt(ItemKey(keys::kTutorialMenu, 6)) <= 1)
-    SetActive(_tutorialZoom, true);
+  throwHelpDue = chapter == 1 && stageClearCount <= 1;
+  zoomHelpDue = PlayerPrefs::GetInt(keys::kOpenTools) > 1 && PlayerPrefs::GetInt(ItemKey(keys::kTutorialMenu, 6)) <= 1;
   int r = stageClearCount < lastStage ? 0 : Random::Range(1, 6);
   stagePath = StagePathFor(chapter, stageClearCount, lastStage, r);
   if (Text* label = _stageText.get()) label->SetText(StageNameFor(chapter, stageClearCount, lastStage));
@@ -74,6 +73,19 @@ void CGameManager::CancelNextTestPlay(Engine& engine) {
 }
 
 // A fixed stage, tool count, tool level and throw count; no chapter is chosen.
+Routine CGameManager::ShowHelpPanels() {
+  co_await Wait(_bannerTime);
+  if (throwHelpDue) {
+    SetActive(_tutorialThrow, true);
+    // The next panel waits until the player has closed this one.
+    while (GameObject* panel = _tutorialThrow.get()) {
+      if (!panel->activeSelf()) break;
+      co_await NextFrame();
+    }
+  }
+  if (zoomHelpDue) SetActive(_tutorialZoom, true);
+}
+
 void CGameManager::StartTestMode() {
   if (_testModeStage.tpl) Instantiate(_testModeStage.tpl.get());
   openTools = _testModeOpenTools;

@@ -114,11 +114,39 @@ TEST_F(StageChoice, TutorialPanelsByProgress) {
       g._tutorialThrow = Handle<GameObject>(throwPanel);
       g._tutorialZoom = Handle<GameObject>(zoomPanel);
     });
-    EXPECT_EQ(throwPanel->activeSelf(), c.throwPanel) << c.chapter << "-" << c.cleared;
-    EXPECT_EQ(zoomPanel->activeSelf(), c.zoomPanel) << c.chapter << "-" << c.cleared;
+    EXPECT_EQ(gm->throwHelpDue, c.throwPanel) << c.chapter << "-" << c.cleared;
+    EXPECT_EQ(gm->zoomHelpDue, c.zoomPanel) << c.chapter << "-" << c.cleared;
     for (GameObject* g : {gm->gameObject(), throwPanel, zoomPanel}) e.Destroy(g);
     Frames(1);
   }
+}
+
+// The due panels wait for the start banner, then come one after the other:
+// the zoom help only once the throw help has been closed.
+TEST_F(StageChoice, HelpPanelsFollowTheBannerOneAfterTheOther) {
+  GameObject* throwPanel = e.CreateObject("TutorialThrow");
+  GameObject* zoomPanel = e.CreateObject("TutorialZoom");
+  throwPanel->SetActive(false);
+  zoomPanel->SetActive(false);
+  PlayerPrefs::SetInt("Chapter", 1);
+  PlayerPrefs::SetInt("rdChapterClearCount1", 1);
+  PlayerPrefs::SetInt("gdOpenTools", 2);
+  PlayerPrefs::SetInt("gdTutorialMenu6", 1);
+  CGameManager* gm = BuildManager([&](CGameManager& g) {
+    g._tutorialThrow = Handle<GameObject>(throwPanel);
+    g._tutorialZoom = Handle<GameObject>(zoomPanel);
+  });
+  Seconds(gm->_bannerTime - 0.2f);
+  EXPECT_FALSE(throwPanel->activeSelf()) << "the banner first";
+  EXPECT_FALSE(zoomPanel->activeSelf());
+  Seconds(0.4f);
+  EXPECT_TRUE(throwPanel->activeSelf());
+  EXPECT_FALSE(zoomPanel->activeSelf()) << "never on top of each other";
+  Seconds(3);
+  EXPECT_FALSE(zoomPanel->activeSelf());
+  throwPanel->SetActive(false);  // the player closes it
+  Frames(2);
+  EXPECT_TRUE(zoomPanel->activeSelf());
 }
 
 }  // namespace
