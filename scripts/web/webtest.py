@@ -369,11 +369,18 @@ def main():
         print('first frame %d ms after navigation' % run.first_frame_ms)
         time.sleep(2.5)
         compare_with_native(browser, args, work, 'start', '', failures)
-        # A real click of the browser's mouse: the touch-to-start panel opens the lobby.
+        # A real click of the browser's mouse: the touch-to-start panel opens the
+        # lobby, and the sound the browser held back until a gesture starts.
+        audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+        before = browser.call('Runtime.evaluate', {'expression': audio})['result'].get('value')
         for kind in ('mousePressed', 'mouseReleased'):
             browser.call('Input.dispatchMouseEvent',
                          {'type': kind, 'x': 360, 'y': 640, 'button': 'left', 'clickCount': 1})
             time.sleep(0.1)
+        after = browser.call('Runtime.evaluate', {'expression': audio})['result'].get('value')
+        print('sound: %s before the first click, %s after it' % (before, after))
+        if after != 'running':
+            failures.append('the sound did not start with the first click (%s)' % after)
         time.sleep(2.5)
         compare_with_native(browser, args, work, 'lobby', 'wait 0.6\ntap Canvas/TouchToStart\n', failures)
 
