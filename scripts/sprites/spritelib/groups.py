@@ -220,3 +220,8 @@ def ui_group(w):
 
 
 ALL.append(("UI", ui_group))
+
+
+from . import tool_parts as tp
+
+ALL.append(("BulletParts", tp.bullet_parts_group))

@@ -92,6 +92,7 @@ const Expected kClips[] = {
     {"cokeBoom", kShort, Role::Explosion},
     {"ghostPop", kShort},
     {"rockHit", kShort},
+    {"subRockHit", kShort},
     {"tonadoPop", kLoop, Role::Loop},
     {"bombBugFire", kShort},
     {"heigehogFire", kShort},

@@ -24,6 +24,9 @@ const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},        {"templa
                               {"templates/Tool/Cola", 6, false},        {"templates/Tool/SpikeBall", 14, true},
                               {"templates/Tool/StoneStatue", 16, false}};
 
+// Splitting, grabbing and bouncing tools.
+const ShippedTool kMoreTools[] = {{"templates/Tool/Rock", 8, false}, {"templates/Tool/Honeycomb", 15, false}};
+
 class ShippedToolTest : public ToolTest, public ::testing::WithParamInterface<ShippedTool> {};
 
 template <class T>
@@ -67,10 +70,12 @@ TEST_P(ShippedToolTest, TemplateIsACompleteToolWhoseUpgradesPayOff) {
   EXPECT_TRUE(colliders.empty()) << "preview dots touch nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedToolTest, ::testing::ValuesIn(kTools), [](const auto& info) {
+std::string ToolName(const ::testing::TestParamInfo<ShippedTool>& info) {
   std::string s = info.param.path;
   return s.substr(s.rfind('/') + 1);
-});
+}
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedToolTest, ::testing::ValuesIn(kTools), ToolName);
+INSTANTIATE_TEST_SUITE_P(ShippedMore, ShippedToolTest, ::testing::ValuesIn(kMoreTools), ToolName);
 
 // The closest a level-1 stone thrown along `dir` from the origin comes to `target`.
 class StoneReachTest : public ToolTest {

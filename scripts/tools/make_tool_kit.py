@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the templates of the splitting, grabbing and bouncing tools under assets/templates/Tool/ (run from
+anywhere): the rock, the honeycomb, the hedgehog, the ghost, the bomb bug and the tornado, with their preview dots,
+secondary objects (small rocks, bees, thorns), effects and debris, and their cards' overrides.
+
+Level tables live here, one entry per tool level, with the reasoning beside each.
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "templates"))
+
+
+def write(folder, name, data):
+    path = os.path.join(ROOT, folder, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def tpl(name):
+    return "templates/Tool/" + name
+
+
+def picture(sprite, size, order=20, name="Image", active=True, **extra):
+    node = {"name": name, "components": [dict({"type": "SpriteRenderer", "sprite": sprite, "size": size,
+                                               "sortingOrder": order}, **extra)]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def sound(name, clip):
+    return {"name": name, "components": [{"type": "AudioSource", "clip": clip}]}
+
+
+def dot(name):
+    write("Tool", "Dot_" + name, {"name": "Dot_" + name, "components": [
+        {"type": "SpriteRenderer", "sprite": "Bullet/Dot", "size": [0.25, 0.25], "sortingOrder": 30,
+         "color": "#ffffff"}]})
+
+
+def piece(name, sprite, radius=0.066, size=0.3):
+    write("Tool", name, {"name": name, "components": [
+        {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.3},
+        {"type": "CircleCollider2D", "radius": radius, "friction": 0.6, "bounciness": 0.3},
+        {"type": "SpriteRenderer", "sprite": sprite, "size": [size, size], "sortingOrder": 18}]})
+
+
+def common(index, damage, object_damage, power, destroy, ready=3, gravity=True, level_power=False, sub=False,
+           dot_name=None):
+    c = {"type": "CBulletCommon", "_toolIndex": index, "_gravity": gravity, "_throwPowerLevel": level_power,
+         "_subBullet": sub, "_damage": damage, "_objectDamage": object_damage, "_throwPower": power,
+         "_destroyTime": destroy, "_turnEndReadyTime": ready}
+    if dot_name:
+        c["_trajectoryPrefab"] = tpl("Dot_" + dot_name)
+    return c
+
+
+def card(index, tool):
+    write("Card", f"Card_{index}", {
+        "template": "templates/Card/CardBase", "name": f"Card_{index}",
+        "components": [{"type": "CBulletInfo", "_bulletPrefab": tpl(tool)}],
+        "overrides": {"Glow": {"components": [{"type": "SpriteRenderer", "sprite": f"Card/Card_{index}"}]},
+                      "Picture": {"components": [{"type": "SpriteRenderer", "sprite": f"Card/Card_{index}"}]}}})
+
+
+# Throws land as the stone's do: the same arc for the same power. The stone starts at 11 and gains a quarter a level.
+STONE_POWERS = [11.0, 11.25, 11.5, 11.75, 12.0, 12.25, 12.5, 12.75, 13.0, 13.25]
+
+# ---------------------------------------------------------------- the rock (8)
+
+# Each small rock deals the rock's damage. One more small rock every second level and a point more damage each
+# level: level 1 splits into 3 pieces of 6 (a Grumo of 12 falls to two of them), level 10 into 8 pieces of 14,
+# of which the two or three that find a Grumo take a strong one (30) out.
+ROCK_DAMAGES = [6, 7, 8, 8, 9, 10, 11, 12, 13, 14]
+ROCK_COUNTS = [3, 3, 4, 4, 5, 5, 6, 6, 7, 8]
+SUB_ROCKS = 8  # one template per small rock the largest level releases
+
+
+def rock():
+    dot("Rock")
+    for i in range(1, 4):
+        piece(f"Piece_Rock_{i}", "Bullet/Piece_8", 0.05 + 0.01 * i, 0.22 + 0.04 * i)
+    for i in range(1, SUB_ROCKS + 1):
+        write("Tool", f"SubRock_{i}", {
+            "name": f"SubRock_{i}", "tag": "Bullet",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.4},
+                {"type": "CircleCollider2D", "radius": 0.14, "friction": 0.5, "bounciness": 0.35},
+                common(8, ROCK_DAMAGES[0], 1, 0, 4, sub=True),
+                {"type": "CBulletSubRock", "stoneBoom": "stoneBoom",
+                 "_rockPieces": [tpl(f"Piece_Rock_{k}") for k in range(1, 4)]},
+                {"type": "CGroundSubDestroy"}, {"type": "CRoofSubDestroy"}],
+            "children": [picture(f"Bullet/SubRock_{(i - 1) % 3 + 1}", [0.36, 0.36], 19),
+                         sound("stoneBoom", "subRockHit")]})
+    write("Tool", "Rock", {
+        "name": "Rock", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.5, "continuous": True},
+            {"type": "CircleCollider2D", "radius": 0.32, "friction": 0.5, "bounciness": 0.45},
+            common(8, ROCK_DAMAGES[0], 1, 11.0, 10, dot_name="Rock"),
+            {"type": "CBulletLevelDamage", "_damages": ROCK_DAMAGES, "_bulletCommon": "."},
+            {"type": "CBulletLevelSubBullet", "_subBulletCounts": ROCK_COUNTS},
+            {"type": "CBulletPos"}, {"type": "CBulletMain"},
+            {"type": "CBulletRock", "_subRocks": [tpl(f"SubRock_{i}") for i in range(1, SUB_ROCKS + 1)],
+             "_bulletImage": ["Image_1", "Image_2", "Image_3"]}],
+        "children": [picture("Bullet/Bullet_8", [0.9, 0.9], name="Image_1"),
+                     picture("Bullet/Rock_Crack_1", [0.9, 0.9], name="Image_2", active=False),
+                     picture("Bullet/Rock_Crack_2", [0.9, 0.9], name="Image_3", active=False)]})
+    card(8, "Rock")
+
+
+# ---------------------------------------------------------------- the honeycomb (15)
+
+# A late tool: many bees that each hit a few times while they buzz about for their 3.5 s. Level 1 sends 5 bees of
+# 3, level 10 ten bees of 7: a swarm that wears a structure's Grumos down rather than one big hit.
+HONEY_DAMAGES = [3, 3, 4, 4, 5, 5, 6, 6, 7, 7]
+HONEY_COUNTS = [5, 5, 6, 6, 7, 7, 8, 8, 9, 10]
+BEES = 10
+
+
+def honeycomb():
+    dot("Honeycomb")
+    piece("Piece_Bee", "Bullet/Bee_Wing", 0.05, 0.22)
+    for i in range(1, BEES + 1):
+        write("Tool", f"Bee_{i}", {
+            "name": f"Bee_{i}", "tag": "Bullet",
+            "components": [
+                {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0.35, "freezeRotation": True},
+                {"type": "CircleCollider2D", "radius": 0.15, "friction": 0.1, "bounciness": 0.9},
+                common(15, HONEY_DAMAGES[0], 1, 0, 3.5, sub=True),
+                {"type": "CBulletHoneycombBee", "honeyBeeHit": "honeyBeeHit", "_bulletPiece": tpl("Piece_Bee")},
+                {"type": "CRoofSubDestroy"}],
+            "children": [picture("Bullet/Bee", [0.42, 0.42], 21), sound("honeyBeeHit", "honeyBeeHit")]})
+    write("Tool", "Honeycomb", {
+        "name": "Honeycomb", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.5, "continuous": True},
+            {"type": "CircleCollider2D", "radius": 0.32, "friction": 0.5, "bounciness": 0.2},
+            common(15, HONEY_DAMAGES[0], 1, 11.0, 10, dot_name="Honeycomb"),
+            {"type": "CBulletLevelDamage", "_damages": HONEY_DAMAGES, "_bulletCommon": "."},
+            {"type": "CBulletLevelSubBullet", "_subBulletCounts": HONEY_COUNTS},
+            {"type": "CBulletPos"}, {"type": "CBulletMain"},
+            {"type": "CBulletHoneycomb", "_bees": [tpl(f"Bee_{i}") for i in range(1, BEES + 1)],
+             "_bulletImage": "Image"}],
+        "children": [picture("Bullet/Bullet_15", [0.9, 0.9])]})
+    card(15, "Honeycomb")
+
+
+TOOLS = [rock, honeycomb]
+
+if __name__ == "__main__":
+    for make in TOOLS:
+        make()
+    print("tool kit written to", os.path.join(ROOT, "Tool"))
