@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CCameraZoom.h"
 
 namespace grumo {
@@ -17,7 +18,12 @@ void CZoomIn::Reflect(TypeBuilder<CZoomIn>& t) {
 
 void CZoomIn::Update(float) { ZoomIn(_buttonClick); }
 
-void CZoomIn::OnPointerDown(const PointerEvent&) { _buttonClick = true; }
+// A tap that is too short to zoom is still felt: the button's click (its
+// Button tints it while held).
+void CZoomIn::OnPointerDown(const PointerEvent&) {
+  _buttonClick = true;
+  if (CGameSoundManager* sound = CGameSoundManager::Instance()) sound->ButtonSound1();
+}
 void CZoomIn::OnPointerUp(const PointerEvent&) { _buttonClick = false; }
 void CZoomIn::OnDisable() { _buttonClick = false; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/presentation/CGameSoundManager.h"
 #include "game/stage/CCameraZoom.h"
 
 namespace grumo {
@@ -17,7 +18,12 @@ void CZoomOut::Reflect(TypeBuilder<CZoomOut>& t) {
 
 void CZoomOut::Update(float) { ZoomOut(_buttonClick); }
 
-void CZoomOut::OnPointerDown(const PointerEvent&) { _buttonClick = true; }
+// A tap that is too short to zoom is still felt: the button's click (its
+// Button tints it while held).
+void CZoomOut::OnPointerDown(const PointerEvent&) {
+  _buttonClick = true;
+  if (CGameSoundManager* sound = CGameSoundManager::Instance()) sound->ButtonSound1();
+}
 void CZoomOut::OnPointerUp(const PointerEvent&) { _buttonClick = false; }
 void CZoomOut::OnDisable() { _buttonClick = false; }
 
