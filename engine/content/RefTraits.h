@@ -35,14 +35,14 @@ struct FieldTraits<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>
   static void FromJson(const json& j, Handle<C>& out, LoadContext& ctx) {
     if (j.is_null()) return out.reset();
     if (!j.is_string()) ctx.Fail(std::string("expected a component path, got ") + JsonTypeName(j));
-    std::string path = j.get<std::string>();
+    auto [path, selector] = SplitSelector(j.get<std::string>());
     std::string where = ctx.where;
     LoadContext* c = &ctx;
-    ctx.DeferRef(path, [&out, path, where, c](GameObject* g) {
-      auto* comp = dynamic_cast<C*>(g->GetComponent(C::StaticType()));
+    ctx.DeferRef(path, [&out, path, selector, where, c](GameObject* g) {
+      auto* comp = dynamic_cast<C*>(PickComponent(*g, C::StaticType(), selector));
       if (!comp) {
         c->where = where;
-        c->Fail("object '" + path + "' has no " + C::StaticType().name);
+        c->Fail("object '" + path + "' has no " + C::StaticType().name + (selector.empty() ? "" : " with " + selector));
       }
       out = Handle<C>(comp);
     });

@@ -68,4 +68,26 @@ Component* ResolveComponentArg(const Value& v, const TypeInfo& type) {
   return nullptr;
 }
 
+std::pair<std::string, std::string> SplitSelector(const std::string& text) {
+  size_t open = text.find('[');
+  if (open == std::string::npos || text.empty() || text.back() != ']') return {text, ""};
+  return {text.substr(0, open), text.substr(open + 1, text.size() - open - 2)};
+}
+
+Component* PickComponent(GameObject& object, const TypeInfo& type, const std::string& selector) {
+  if (selector.empty()) return object.GetComponent(type);
+  size_t eq = selector.find('=');
+  if (eq == std::string::npos) return nullptr;
+  std::string field = selector.substr(0, eq), want = selector.substr(eq + 1);
+  for (auto& c : object.components()) {
+    if (!c->Type().IsA(type)) continue;
+    const FieldInfo* f = c->Type().FindField(field);
+    if (!f) continue;
+    Value v = f->get(*c);
+    int i = 0;
+    if (v.ToInt(i) ? std::to_string(i) == want : (v.As<std::string>() && *v.As<std::string>() == want)) return c.get();
+  }
+  return nullptr;
+}
+
 }  // namespace eng

@@ -80,6 +80,14 @@ bool ResolveObjectArg(const Value& v, GameObject*& out);
 // that type on a referenced object.
 Component* ResolveComponentArg(const Value& v, const TypeInfo& type);
 
+// Content names one of several components of a class on one object with a
+// selector after the path: "Canvas/CookWindow[_cookIndex=3]". SplitSelector
+// cuts "path[field=value]" into the path and "field=value" ("" when there is
+// none); PickComponent finds the component of the type whose field reads as
+// that value (the first of the type for an empty selector), or null.
+std::pair<std::string, std::string> SplitSelector(const std::string& text);
+Component* PickComponent(GameObject& object, const TypeInfo& type, const std::string& selector);
+
 template <>
 struct ArgTraits<GameObject*> {
   static bool From(const Value& v, GameObject*& out) { return ResolveObjectArg(v, out); }

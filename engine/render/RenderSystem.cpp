@@ -272,9 +272,14 @@ void RenderSystem::DrawFrame(Painter& painter) {
       if (a.z != b.z) return a.z > b.z;
       return a.seq < b.seq;
     });
-    for (const Keyed& k : list) k.r->Draw(painter, view);
+    auto aboveUi = std::find_if(list.begin(), list.end(), [](const Keyed& k) { return k.order >= kAboveUiOrder; });
+    for (auto it = list.begin(); it != aboveUi; ++it) it->r->Draw(painter, view);
+    // A pass may add or remove passes (a canvas built while drawing); copy first.
+    auto passes = overlays_;
+    for (auto& o : passes) o.pass(painter);
+    for (auto it = aboveUi; it != list.end(); ++it) it->r->Draw(painter, view);
+    return;
   }
-  // A pass may add or remove passes (a canvas built while drawing); copy first.
   auto passes = overlays_;
   for (auto& o : passes) o.pass(painter);
 }

@@ -72,6 +72,9 @@ class RenderSystem : public Subsystem {
   // Overlay passes are drawn after the world in ascending order.
   using Overlay = std::function<void(Painter&)>;
   int AddOverlay(int order, Overlay pass);
+  // World renderers of this sorting order and above are drawn after the
+  // overlays (icons that fly over the windows).
+  static constexpr int kAboveUiOrder = 10000;
   void RemoveOverlay(int id);
 
   void SetInputSink(InputSink* sink) { sink_ = sink; }

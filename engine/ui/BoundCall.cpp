@@ -22,11 +22,12 @@ Target Resolve(Engine& engine, const std::string& targetText) {
   if (!t.object && path.find('/') == std::string::npos) t.object = engine.Find(path);
   if (!t.object) return t.error = "no object '" + path + "'", t;
   if (colon != std::string::npos) {
-    std::string cls = targetText.substr(colon + 1);
+    auto [cls, selector] = SplitSelector(targetText.substr(colon + 1));
     const TypeInfo* type = TypeRegistry::Find(cls);
     if (!type) return t.error = "no component class '" + cls + "'", t;
-    t.component = t.object->GetComponent(*type);
-    if (!t.component) return t.error = "object '" + path + "' has no " + cls, t;
+    t.component = PickComponent(*t.object, *type, selector);
+    if (!t.component)
+      return t.error = "object '" + path + "' has no " + cls + (selector.empty() ? "" : " with " + selector), t;
   }
   return t;
 }

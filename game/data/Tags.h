@@ -26,6 +26,10 @@ inline constexpr const char* kCard = "Card";
 // Lobby
 inline constexpr const char* kTripPrefab = "TripPrefab";              // the flying trip icon
 inline constexpr const char* kTripPrefabDesPos = "TripPrefabDesPos";  // the chosen trip's destination marker
+inline constexpr const char* kCookPrefab = "CookPrefab";              // a flying cooked dish
+inline constexpr const char* kCookPrefabDesPos = "CookPrefabDesPos";  // where dishes land
+inline constexpr const char* kToolPrefab = "ToolPrefab";              // a flying reward icon
+inline constexpr const char* kToolPrefabDesPos = "ToolPrefabDesPos";  // the marked reward destination
 
 }  // namespace grumo::tags
 

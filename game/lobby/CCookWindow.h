@@ -3,10 +3,12 @@
 
 namespace grumo {
 
-// The recipe list: opening it remembers the open recipes and places the list.
+// The recipe list: opening it shows the found pictures, remembers the open
+// recipes and places the list.
 class CCookWindow : public CLobbyWindow {
   ENG_COMPONENT(CCookWindow)
  protected:
+  void OnRefresh(CMenuSelectManager& menu) override;
   void OnOpened(CMenuSelectManager& menu) override;
 
  private:

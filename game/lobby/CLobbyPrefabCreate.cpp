@@ -2,6 +2,7 @@
 
 #include "engine/content/RefTraits.h"
 #include "engine/core/Log.h"
+#include "game/lobby/CCookInfo.h"
 
 namespace grumo {
 
@@ -36,14 +37,8 @@ GameObject* CLobbyPrefabCreate::Build(const TemplateRef& prefab, const Handle<Ga
 
 GameObject* CLobbyPrefabCreate::TripPrefabCreate() { return Build(_tripPrefab, _tripStartPos, "trip"); }
 
-GameObject* CLobbyPrefabCreate::CookPrefabCreate(GameObject* cookInfo) {
-  int recipe = 0;
-  if (cookInfo)
-    for (auto& c : cookInfo->components())
-      if (const FieldInfo* f = c->Type().FindField("_cookIndex")) {
-        f->get(*c).ToInt(recipe);
-        break;
-      }
+GameObject* CLobbyPrefabCreate::CookPrefabCreate(CCookInfo* cookInfo) {
+  int recipe = cookInfo ? cookInfo->_cookIndex : 0;
   int i = recipe - 1;
   if (i < 0 || i >= static_cast<int>(_cookPrefabs.size()) || i >= static_cast<int>(_cookStartPoses.size())) {
     Log::Info("LobbyPrefabCreate: no dish icon for recipe " + std::to_string(recipe));

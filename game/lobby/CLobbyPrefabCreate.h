@@ -6,6 +6,8 @@
 
 namespace grumo {
 
+class CCookInfo;
+
 using namespace eng;
 
 // Builds the icons that fly across the lobby: a started trip, a cooked dish
@@ -24,7 +26,7 @@ class CLobbyPrefabCreate : public Component {
 
   GameObject* TripPrefabCreate();
   // The recipe number comes from the entry's `_cookIndex`.
-  GameObject* CookPrefabCreate(GameObject* cookInfo);
+  GameObject* CookPrefabCreate(CCookInfo* cookInfo);
   GameObject* ToolPrefabCreate();
 
  private:

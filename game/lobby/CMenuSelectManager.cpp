@@ -9,8 +9,10 @@
 #include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
+#include "game/lobby/CCookInfo.h"
 #include "game/lobby/CLobbyWindow.h"
 #include "game/lobby/CTimeManager.h"
+#include "game/lobby/CToolInfo.h"
 #include "game/lobby/CTripInfo.h"
 #include "game/services/GameServices.h"
 
@@ -90,7 +92,15 @@ void CMenuSelectManager::Reflect(TypeBuilder<CMenuSelectManager>& t) {
       .op("GameReset", &M::GameReset)
       .op("AchievementShow", &M::AchievementShow)
       .op("TripUnlock", &M::TripUnlock)
-      .op("TripStartButtonClick", &M::TripStartButtonClick);
+      .op("TripStartButtonClick", &M::TripStartButtonClick)
+      .op("CookTryButton", &M::CookTryButton)
+      .op("CookUnlock", &M::CookUnlock)
+      .op("CookDescSet", &M::CookDescSet)
+      .op("ToolUnlock", &M::ToolUnlock)
+      .op("ToolDescSet", &M::ToolDescSet)
+      .op("NextToolRefresh", &M::NextToolRefresh)
+      .op("ToolUnlockNextReady", &M::ToolUnlockNextReady)
+      .op("ToolUpgradeButton", &M::ToolUpgradeButton);
 }
 
 void CMenuSelectManager::Awake() {

@@ -14,6 +14,9 @@ namespace grumo {
 
 using namespace eng;
 
+class CCookInfo;
+class CToolInfo;
+
 // The lobby's controller: opens and closes its windows by name, keeps the
 // stack of open windows the back key unwinds, shows the player level, raises
 // and lowers the notice badges, places the scroll lists, and hosts the
@@ -98,12 +101,25 @@ class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager
   void TripUnlock(int chapterNum);
   void TripStartButtonClick(int chapterNum);
 
+  // Cooking (CMenuSelectManagerCook.cpp).
+  void CookTryButton(CCookInfo* cookInfo);
+  void CookUnlock(CCookInfo* cookInfo);
+  void CookDescSet(CCookInfo* cookInfo);
+
+  // Tools (CMenuSelectManagerTools.cpp).
+  void ToolUnlock(CToolInfo* toolInfo);
+  void ToolDescSet(CToolInfo* toolInfo);
+  void NextToolRefresh(CToolInfo* toolInfoNext);
+  void ToolUnlockNextReady(CToolInfo* toolInfo);
+  void ToolUpgradeButton(CToolInfo* toolInfo);
+
   // Rows of the scroll lists are this far apart.
   static constexpr int kRowPitch = 230;
   static constexpr int kListWidth = 440;
 
  private:
   static void Reflect(TypeBuilder<CMenuSelectManager>& t);
+  void FillLevelUp(int oldLevel);
   void Play(const Handle<AudioSource>& source) const;
   void Trigger(const Handle<GameObject>& badge, const std::string& trigger) const;
   void Send(const Handle<GameObject>& window, const std::string& op) const;

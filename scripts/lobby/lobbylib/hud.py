@@ -1,10 +1,17 @@
 """The lobby's heads-up display: level and experience, hearts, the option and
 achievement buttons, the four main-window buttons and the notice badges on
 three of them ("cookNotice", "toolNotice", "storyNotice" are lobby windows too)."""
-from .base import WHITE, button, call, gauge, img, label, lobby_window, node, rect, screen, text, ui
+from . import tools
+from .windows import cook
+from .base import DARK, WHITE, button, call, gauge, img, label, lobby_window, node, rect, screen, text, ui
 
 _TOP = "Canvas/HUD/TopBar/"
 _BADGES = {"CookNotice": "cookNotice", "ToolNotice": "toolNotice", "StoryNotice": "storyNotice"}
+_BUTTONS = {"CookNotice": "CookButton", "ToolNotice": "ToolButton", "StoryNotice": "StoryButton"}
+# The badge's words, chosen by the lists' notice checks.
+_NOTICE_TEXTS = {"CookNotice": dict({"type": "CCookNoticeInfo"}, **cook.NOTICE),
+                 "ToolNotice": dict({"type": "CToolNoticeInfo"}, **tools.NOTICE)}
+_NOTICE_FIELD = {"CookNotice": "_cookNotice", "ToolNotice": "_toolNotice"}
 LINKS = {
     "CMenuSelectManager": {
         "_level": _TOP + "LevelBadge/Sticker/Level", "_expGauge": _TOP + "ExpGauge/Fill",
@@ -22,9 +29,15 @@ def notice_badge(name):
     # Raised by the lists' notice checks without a sound; put away by its
     # "CloseNotice" animation, whose end hides it.
     window = lobby_window(_BADGES[name], stacked=False, openSound="", openTrigger="", closeTrigger="")
-    return ui(name, 62, 62, 60, 60, [img("Icon/Icon_Notice"), {"type": "Animator", "controller": "Window/Notice"},
-                                     {"type": "CWindowClose"}, window],
-              [ui("Text", 0, 2, 160, 40, [text("!", 30, WHITE, True, wrap=False)])], active=False)
+    words = f"Canvas/HUD/BottomBar/{_BUTTONS[name]}/{name}/Bubble/Words"
+    comps = [img("Icon/Icon_Notice"), {"type": "Animator", "controller": "Window/Notice"},
+             {"type": "CWindowClose"}, window]
+    if name in _NOTICE_TEXTS:
+        comps.append(dict(_NOTICE_TEXTS[name], **{_NOTICE_FIELD[name]: words}))
+    return ui(name, 62, 62, 60, 60, comps,
+              [ui("Text", 0, 2, 160, 40, [text("!", 30, WHITE, True, wrap=False)]),
+               ui("Bubble", -62, 70, 200, 44, [img("UI/Panel")],
+                  [ui("Words", 0, 0, 188, 40, [text("", 17, DARK, True)])])], active=False)
 
 
 def build():

@@ -24,12 +24,18 @@ def templates():
         {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
         {"type": "CircleCollider2D", "radius": 0.3},
         {"type": "CTripUIMove"}], tag="TripPrefab", transform={"scale": [0.8, 0.8]})}
+    # Dishes and rewards fly over the open windows (sorting order 10000 and up
+    # is drawn after the interface).
+    def flying(name, sprite, ppu, move, tag):
+        return node(name, [
+            {"type": "SpriteRenderer", "sprite": sprite, "pixelsPerUnit": ppu, "sortingOrder": 10010},
+            {"type": "Rigidbody2D", "gravityScale": 0, "freezeRotation": True},
+            {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True},
+            {"type": move}], tag=tag, transform={"scale": [0.125, 0.125]})
     for n in range(1, 8):
-        out[f"CookIcon{n}"] = node(f"CookIcon{n}", [
-            {"type": "SpriteRenderer", "sprite": f"Cook/Cook_{n}", "pixelsPerUnit": 160, "sortingOrder": 10}])
+        out[f"CookIcon{n}"] = flying(f"CookIcon{n}", f"Cook/Cook_{n}", 80, "CCookUIMove", "CookPrefab")
     for n in range(0, 17):
-        out[f"RewardIcon{n}"] = node(f"RewardIcon{n}", [
-            {"type": "SpriteRenderer", "sprite": f"Tool/UI_Tool_{n}", "pixelsPerUnit": 128, "sortingOrder": 10}])
+        out[f"RewardIcon{n}"] = flying(f"RewardIcon{n}", f"Tool/UI_Tool_{n}", 64, "CToolUIMove", "ToolPrefab")
     return out
 
 

@@ -63,4 +63,44 @@ def build():
     for n in range(1, 8):
         mp["children"].append(node(f"CookStartPos{n}", transform={"position": map_local(275, 1190)}))
     mp["children"].append(node("ToolStartPos", transform={"position": map_local(455, 1190)}))
+    mp["children"].append(cook_landing())
+    mp["children"].append(tool_destinations())
     return mp
+
+
+def landing(name, sx, sy, comps, tag, active=True, radius=0.3):
+    """A point on screen (top-left pixels) where flying icons end, with the collider they touch."""
+    return node(name, [{"type": "CircleCollider2D", "radius": radius, "isTrigger": True}] + comps,
+                transform={"position": map_local(sx, sy)}, active=active, tag=tag)
+
+
+def cook_landing():
+    # Dishes land on the level badge, whose gauge they fill.
+    return landing("CookLanding", 60, 72, [{"type": "CCookUIMoveEnd"}], "CookPrefabDesPos")
+
+
+# Where tool row m sits on screen once the list has scrolled to it
+# (SetScrollTool(m)): rows 1 and 2 at the top of the list, the rest at one place.
+def row_centre_y(m):
+    return {1: 545, 2: 775}.get(m, 805)
+
+
+def tool_destinations():
+    tool_list = "Canvas/ToolWindow"
+    tools, spanners = [], []
+    for n in range(1, 16):
+        tools.append(landing(f"Tool{n}", 445, row_centre_y(n),
+                             [{"type": "CToolUIMoveEnd", "_toolInfo": f"{tool_list}[_toolIndex={n}]"}],
+                             "ToolPrefabDesPos", active=False))
+    # The heart lands on the hearts of the top bar.
+    tools.append(landing("Heart", 450, 70, [{"type": "CToolHUIMoveEnd"}], "ToolPrefabDesPos", active=False))
+    for t in range(1, 17):
+        nxt = min(t + 1, 16)
+        spanners.append(landing(f"Spanner{t}", 445, row_centre_y(t + 1),
+                                [{"type": "CToolUIMoveEnd", "_toolInfo": f"{tool_list}[_toolIndex={nxt}]"}],
+                                "ToolPrefabDesPos", active=False))
+    base = "Map/ToolDestinations/"
+    return node("ToolDestinations", [{"type": "CToolPrefabDesPoses",
+                                      "_toolPrefabDesPoses": [base + d["name"] for d in tools],
+                                      "_spannerPrefabDesPoses": [base + d["name"] for d in spanners]}],
+                tools + spanners)

@@ -208,8 +208,10 @@ def pepper(s):
             hi("M24 40 Q26 32 34 28", 4, 0.7)]
 
 
+# In chapter order, three a chapter: each chapter's Grumos drop the three
+# materials of that chapter's recipe.
 MATERIALS = [egg, flour, milk, butter, sugar, strawberry, apple, carrot, potato, onion, tomato, cheese, fish, shrimp,
-             mushroom, rice, corn, honey, chocolate, lemon, pepper]
+             mushroom, rice, corn, pepper, chocolate, lemon, honey]
 
 
 def material(m):
@@ -241,7 +243,13 @@ def plate(s, cx=80, cy=112, rx=66, ry=26, col=WHITE):
             ellipse(cx, cy, rx * 0.7, ry * 0.62, fill="none", stroke="#c8d4e4", stroke_width=2)]
 
 
-def dish(n):
+# Recipe number -> the dish drawn below: pancakes, strawberry cake, salad,
+# omelette, fish stew, curry rice, honey cookies (each from its chapter's materials).
+DISH_OF_RECIPE = {1: 1, 2: 5, 3: 2, 4: 3, 5: 4, 6: 6, 7: 7}
+
+
+def dish(recipe):
+    n = DISH_OF_RECIPE[recipe]
     s = Svg(160, 160)
     add = s.add
     if n == 1:   # pancakes

@@ -1,0 +1,22 @@
+#include "game/lobby/CToolDescFamily.h"
+
+namespace grumo {
+
+ENG_REGISTER(CToolDesc1)
+ENG_REGISTER(CToolDesc2)
+ENG_REGISTER(CToolDesc3)
+ENG_REGISTER(CToolDesc4)
+ENG_REGISTER(CToolDesc5)
+ENG_REGISTER(CToolDesc6)
+ENG_REGISTER(CToolDesc7)
+ENG_REGISTER(CToolDesc8)
+ENG_REGISTER(CToolDesc9)
+ENG_REGISTER(CToolDesc10)
+ENG_REGISTER(CToolDesc11)
+ENG_REGISTER(CToolDesc12)
+ENG_REGISTER(CToolDesc13)
+ENG_REGISTER(CToolDesc14)
+ENG_REGISTER(CToolDesc15)
+ENG_REGISTER(CToolDesc16)
+
+}  // namespace grumo
