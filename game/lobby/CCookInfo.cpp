@@ -65,13 +65,13 @@ std::string CCookInfo::CheckContent() const {
   const int materials[] = {_mtrlIndex1, _mtrlIndex2, _mtrlIndex3};
   for (int j = 0; j < 3; ++j)
     if (materials[j] < 1 || materials[j] > kMaterialCount)
-      return "_mtrlIndex" + std::to_string(j + 1) + " " + std::to_string(materials[j]) +
-             " is not a material (1 to 21)";
+      return "_mtrlIndex" + std::to_string(j + 1) + " " + std::to_string(materials[j]) + " is not a material (1 to 21)";
   const int needs[] = {_requireMtrlCount1, _requireMtrlCount2, _requireMtrlCount3};
   for (int j = 0; j < 3; ++j)
     if (needs[j] < 1) return "_requireMtrlCount" + std::to_string(j + 1) + " must be at least 1";
   if (_increseExp < 1) return "_increseExp must be at least 1";
-  if (!Assets::SpriteFile(DishSprite())) return "recipe " + std::to_string(_cookIndex) + " has no picture " + DishSprite();
+  if (!Assets::SpriteFile(DishSprite()))
+    return "recipe " + std::to_string(_cookIndex) + " has no picture " + DishSprite();
   for (int j = 0; j < 3; ++j) {
     std::string icon = "CookMtrl/Mtrl_" + std::to_string(materials[j]);
     if (!Assets::SpriteFile(icon)) return "material " + std::to_string(materials[j]) + " has no picture " + icon;

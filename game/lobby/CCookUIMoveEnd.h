@@ -10,7 +10,6 @@ using namespace eng;
 class CCookUIMoveEnd : public Component {
   ENG_COMPONENT(CCookUIMoveEnd)
  public:
-
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnCollisionEnter2D(const Collision2D& c) override;
   void Arrive(GameObject* other);

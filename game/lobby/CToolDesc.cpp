@@ -54,8 +54,8 @@ void CToolDesc::RefreshToolDesc() {
     if (value) {
       label->SetText(names[k]->Get(countryNum) + " : " + *value);
     } else {
-      Log::Info(Type().name + ": the template of tool " + std::to_string(toolIndex) + " has no " +
-                abilities[k].field + (tool.empty() ? " (no template)" : ""));
+      Log::Info(Type().name + ": the template of tool " + std::to_string(toolIndex) + " has no " + abilities[k].field +
+                (tool.empty() ? " (no template)" : ""));
     }
   }
   if (Text* t = _toolDesc.get()) t->SetText(info ? info->_toolDescs.Get(countryNum) : "");

@@ -74,11 +74,10 @@ std::string CToolInfo::CheckContent() const {
   // The ad rewards and the last tool's unlock take level 10 as every tool's top.
   if (TopLevel() != kTopLevel)
     return "_requireToolPieceCount holds " + std::to_string(_requireToolPieceCount.size()) +
-           " requirements; a tool has " + std::to_string(kTopLevel - 1) + " (levels 1 to " +
-           std::to_string(kTopLevel) + ")";
+           " requirements; a tool has " + std::to_string(kTopLevel - 1) + " (levels 1 to " + std::to_string(kTopLevel) +
+           ")";
   for (size_t i = 0; i < _requireToolPieceCount.size(); ++i)
-    if (_requireToolPieceCount[i] < 1)
-      return "_requireToolPieceCount[" + std::to_string(i) + "] must be at least 1";
+    if (_requireToolPieceCount[i] < 1) return "_requireToolPieceCount[" + std::to_string(i) + "] must be at least 1";
   if (_toolIndex >= 2 && _toolIndex < ToolIndex::kLast && _openSpannerCount < 1)
     return "_openSpannerCount of tool " + std::to_string(_toolIndex) + " must be at least 1";
   if (_openSpannerCount < 0) return "_openSpannerCount must not be negative";
@@ -149,8 +148,7 @@ void CToolInfo::RefreshNext() {
   if (_toolIndex == ToolIndex::kLast) {
     // The last tool opens once every other tool is at its top level; a level
     // saved past the top counts as the top.
-    for (int i = 1; i < count; ++i)
-      have += std::clamp(PlayerPrefs::GetInt(ItemKey(keys::kToolLevel, i)), 1, kTopLevel);
+    for (int i = 1; i < count; ++i) have += std::clamp(PlayerPrefs::GetInt(ItemKey(keys::kToolLevel, i)), 1, kTopLevel);
     need = static_cast<long long>(count) * kTopLevel - kTopLevel;
   } else {
     have = PlayerPrefs::GetInt(keys::kSpannerCount);

@@ -1,8 +1,8 @@
 #include "game/lobby/CToolLastMission.h"
 
 #include "engine/content/RefTraits.h"
-#include "game/presentation/NoticeText.h"
 #include "game/presentation/Language.h"
+#include "game/presentation/NoticeText.h"
 
 namespace grumo {
 

@@ -38,8 +38,8 @@ void CToolUpgradeInfo::RefreshToolUpgradeInfo() {
     std::optional<std::string> after = AbilityText(tool, abilities[k], toolLevel);
     bool shown = before && after;
     if (!shown)
-      Log::Info(Type().name + ": the template of tool " + std::to_string(toolIndex) + " has no " +
-                abilities[k].field + " for level " + std::to_string(toolLevel));
+      Log::Info(Type().name + ": the template of tool " + std::to_string(toolIndex) + " has no " + abilities[k].field +
+                " for level " + std::to_string(toolLevel));
     for (int side = 0; side < 2; ++side) {
       Text* label = pairs[k][side]->get();
       if (!label) continue;

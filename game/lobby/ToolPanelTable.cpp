@@ -30,22 +30,22 @@ struct Row {
 
 const std::array<Row, ToolIndex::kCount>& Rows() {
   static const std::array<Row, ToolIndex::kCount> rows = {{
-      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                     // stone
-      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                     // ball
-      {{kRediuses, kThrowPower}, {kRediuses}},                                  // magnet
-      {{kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},               // dynamite
+      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                       // stone
+      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                       // ball
+      {{kRediuses, kThrowPower}, {kRediuses}},                                    // magnet
+      {{kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},                 // dynamite
       {{kExplosions, kAttackCounts, kThrowPower}, {kExplosions, kAttackCounts}},  // boomerang
-      {{kDamage, kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},      // cola
-      {{kPercents, kThrowPower}, {kPercents}},                                  // ghost
-      {{kDamage, kSubBullets, kThrowPower}, {kDamages, kSubBullets}},           // rock
-      {{kThrowPowers, kDestroyTime}, {kThrowPowers}},                           // tornado
-      {{kAttackCounts, kThrowPowers}, {kAttackCounts, kThrowPowers}},           // bomb bug
-      {{kSubBullets, kThrowPowers}, {kSubBullets, kThrowPowers}},               // hedgehog
-      {{kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},               // missile
+      {{kDamage, kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},        // cola
+      {{kPercents, kThrowPower}, {kPercents}},                                    // ghost
+      {{kDamage, kSubBullets, kThrowPower}, {kDamages, kSubBullets}},             // rock
+      {{kThrowPowers, kDestroyTime}, {kThrowPowers}},                             // tornado
+      {{kAttackCounts, kThrowPowers}, {kAttackCounts, kThrowPowers}},             // bomb bug
+      {{kSubBullets, kThrowPowers}, {kSubBullets, kThrowPowers}},                 // hedgehog
+      {{kExplosions, kThrowPowers}, {kExplosions, kThrowPowers}},                 // missile
       {{kExplosions, kAttackCounts, kThrowPower}, {kExplosions, kAttackCounts}},  // shuriken
-      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                     // spike ball
-      {{kDamage, kSubBullets, kThrowPower}, {kDamages, kSubBullets}},           // honeycomb
-      {{}, {}},                                                                 // stone statue
+      {{kDamages, kThrowPowers}, {kDamages, kThrowPowers}},                       // spike ball
+      {{kDamage, kSubBullets, kThrowPower}, {kDamages, kSubBullets}},             // honeycomb
+      {{}, {}},                                                                   // stone statue
   }};
   return rows;
 }

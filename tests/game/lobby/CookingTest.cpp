@@ -77,13 +77,13 @@ TEST_F(Cooking, ACookAddsItsExperienceAndLevelsUpAtMostOnce) {
     bool levelUp;
   };
   const Case cases[] = {
-      {1, R[0] - X, 2, 0, true},                     // reaches the requirement exactly
-      {1, R[0] - X - 1, 1, R[0] - 1, false},         // one short
-      {1, R[0] + R[1] + 5 - X, 2, R[1] + 5, true},   // a surplus past the next level: one level now
-      {2, R[1] + 5, 3, 5 + X, true},                 // ... and the next at the following cook
-      {top, 7, top, 7 + X, false},                   // the top level still gains experience
-      {-4, R[0] - X - 1, -4, R[0] - 1, false},       // a damaged level reads as the first
-      {top + 30, 0, top + 30, X, false},             // a level past the table reads as the top
+      {1, R[0] - X, 2, 0, true},                    // reaches the requirement exactly
+      {1, R[0] - X - 1, 1, R[0] - 1, false},        // one short
+      {1, R[0] + R[1] + 5 - X, 2, R[1] + 5, true},  // a surplus past the next level: one level now
+      {2, R[1] + 5, 3, 5 + X, true},                // ... and the next at the following cook
+      {top, 7, top, 7 + X, false},                  // the top level still gains experience
+      {-4, R[0] - X - 1, -4, R[0] - 1, false},      // a damaged level reads as the first
+      {top + 30, 0, top + 30, X, false},            // a level past the table reads as the top
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " exp " + std::to_string(c.exp));
@@ -163,9 +163,9 @@ TEST_F(Cooking, CountsReadRedWhenShortAndBlackWhenEnough) {
   Load();
   CCookInfo* r = Recipe(1);
   r->_requireMtrlCount1 = 5;
-  for (auto [held, text, colour] : {std::tuple{12, "12/5", CCookInfo::kEnoughColor},
-                                    std::tuple{4, "4/5", CCookInfo::kShortColor},
-                                    std::tuple{5, "5/5", CCookInfo::kEnoughColor}}) {
+  for (auto [held, text, colour] :
+       {std::tuple{12, "12/5", CCookInfo::kEnoughColor}, std::tuple{4, "4/5", CCookInfo::kShortColor},
+        std::tuple{5, "5/5", CCookInfo::kEnoughColor}}) {
     Set(ItemKey(keys::kCookMtrlCount, r->_mtrlIndex1), held);
     r->RefreshCookInfo();
     EXPECT_EQ(r->_countText1->text(), text);

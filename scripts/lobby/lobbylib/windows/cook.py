@@ -89,9 +89,9 @@ def recipe_row(k):
                     [call("CookDescSet", "@" + call_ref(k)), call("OpenWindow", "cookDesc")], "설명", "About", 24),
     ]
     lock = [
-        ui("LockIcon", -20, 24, 48, 48, [img("Icon/Icon_Lock", preserveAspect=True)]),
-        ui("Mission", 90, 24, 170, 60, [text("", 18, SOFT, False, "MiddleLeft")]),
-        gauge("Gauge", -45, -70, 170, 36, "UI/Gauge_Fill_Green", 0.0, "0.0%", 22),
+        ui("LockIcon", -20, 8, 48, 48, [img("Icon/Icon_Lock", preserveAspect=True)]),
+        ui("Mission", 90, 8, 170, 60, [text("", 18, SOFT, False, "MiddleLeft")]),
+        gauge("Gauge", -45, -70, 170, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
         text_button("UnlockButton", 135, -70, 130, 62, "UI/Button_Yellow",
                     [call("CookUnlock", "@" + call_ref(k)), call("SetScrollCook", k)], "열기", "Unlock", 26,
                     active=False),
@@ -102,7 +102,7 @@ def recipe_row(k):
         f"제{k - 1}장의 모든 스테이지를 클리어하면 열려요", f"Clear every stage of chapter {k - 1} to open"]})
     return ui(f"Row{k}", 0, -10 - (k - 1) * 230, 440, 210, [img("UI/Panel")], [
         silhouette(f"{_ROWS}Row{k}/Dish", -160, 22, 110, f"Cook/Cook_{k}", f"gdCookSuccessCount{k}"),
-        label("Title", 60, 74, 300, 40, names[0], names[1], 26, DARK, True, "MiddleLeft"),
+        label("Title", 60, 62, 300, 40, names[0], names[1], 26, DARK, True, "MiddleLeft"),
         node("UnLockFrame", [rect(stretch=True)], unlock),
         node("LockFrame", [rect(stretch=True)], lock, active=False),
     ], anchor=[0.5, 1], pivot=[0.5, 1])

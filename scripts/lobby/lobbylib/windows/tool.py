@@ -37,9 +37,9 @@ def tool_row(n):
     ]
     open_kids = [
         picture(n),
-        ui("Title", 60, 74, 300, 40, [text(f"LV1 {en}", 26, DARK, True, "MiddleLeft", wrap=False)]),
+        ui("Title", 60, 62, 300, 40, [text(f"LV1 {en}", 26, DARK, True, "MiddleLeft", wrap=False)]),
         ui("PieceIcon", -55, 18, 44, 44, [img("Tool/UI_ToolPiece", preserveAspect=True)]),
-        gauge("PieceGauge", 85, 18, 210, 36, "UI/Gauge_Fill_Yellow", 0.0, "0.0%", 22),
+        gauge("PieceGauge", 85, 18, 210, 42, "UI/Gauge_Fill_Yellow", 0.0, "0.0%", 20),
         text_button("InfoButton", -140, -72, 130, 62, "UI/Button_Blue",
                     [call("ToolDescSet", "@" + call_ref(n)), call("OpenWindow", "toolDesc")], "설명", "About", 24),
         text_button("UpgradeButton", 95, -72, 190, 62, "UI/Button_Green",
@@ -52,13 +52,13 @@ def tool_row(n):
     if n < 16:
         need = [
             ui("SpannerIcon", -55, 18, 48, 48, [img("Icon/Icon_Spanner", preserveAspect=True)]),
-            gauge("SpannerGauge", 85, 18, 210, 36, "UI/Gauge_Fill_Green", 0.0, "0.0%", 22),
-            ui("Cost", -35, -72, 120, 40, [text("1", 24, SOFT, True, "MiddleLeft", wrap=False)]),
-            ui("CostIcon", -110, -72, 40, 40, [img("Icon/Icon_Spanner", preserveAspect=True)]),
+            gauge("SpannerGauge", 85, 18, 210, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
+            ui("Cost", -35, -60, 120, 40, [text("1", 24, SOFT, True, "MiddleLeft", wrap=False)]),
+            ui("CostIcon", -110, -60, 40, 40, [img("Icon/Icon_Spanner", preserveAspect=True)]),
         ]
     else:
         need = [
-            gauge("SpannerGauge", 60, 18, 260, 36, "UI/Gauge_Fill_Green", 0.0, "0.0%", 22),
+            gauge("SpannerGauge", 60, 18, 260, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
             ui("Mission", -50, -72, 230, 64, [text("", 17, SOFT, False, "MiddleLeft"),
                                                 {"type": "CToolLastMission", "_missionText": _ROWS + f"Row{n}/LockFrame/Mission",
                                                  "_missionStrings": T.LAST_MISSION}]),
@@ -66,7 +66,7 @@ def tool_row(n):
     lock_kids = [
         ui("Picture", -160, 22, 110, 110, [img(f"Tool/UI_Tool_{n}", preserveAspect=True, color="#00000099")]),
         ui("Lock", -160, 22, 56, 56, [img("Icon/Icon_Lock", preserveAspect=True)]),
-        label("Name", 60, 74, 300, 40, ko, en, 26, DARK, True, "MiddleLeft"),
+        label("Name", 60, 62, 300, 40, ko, en, 26, DARK, True, "MiddleLeft"),
     ] + need + [
         text_button("UnlockButton", 135, -72, 150, 62, "UI/Button_Yellow",
                     [call("ToolUnlock", "@" + call_ref(n))], "열기", "Unlock", 26, active=False),
