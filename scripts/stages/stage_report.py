@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Solves every stage of the chapters given and prints, per stage, the fewest throws the solver found, how many
+single-throw aims clear it and its Grumo count, so a designer sees which stages are too easy or too hard.
+
+    python3 scripts/stages/stage_report.py build/grumo 2 3            # the table
+    python3 scripts/stages/stage_report.py build/grumo 2 --record     # and (re)write tests/scenarios/chapterC_*.script
+
+The throws allowed are those of the player level a chapter expects (CHAPTER_THROWS below).
+"""
+import argparse
+import importlib
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "chapters"))
+import solve_stage  # noqa: E402
+
+REPO = os.path.join(HERE, "..", "..")
+# The player level the design expects on reaching each chapter, and its throws (levelThrowCount of the design
+# table): a player who reaches chapter c has cleared the chapters before it once; the stones are proven at
+# level 1 (three throws) everywhere, so no stage asks for more than a new player has.
+CHAPTER_LEVEL = {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 7: 1}
+
+
+def throws_for(chapter):
+    table = json.load(open(os.path.join(REPO, "assets", "templates", "Data", "GameDataManager.json")))
+    design = next(c for c in table["components"] if c["type"] == "CGameDataManager")
+    return design["levelThrowCount"][CHAPTER_LEVEL[chapter] - 1]
+
+
+def scenario_name(chapter, stage):
+    n = stage.replace("RandomStage", "random").replace("Stage", "stage")
+    return os.path.join(REPO, "tests", "scenarios", "chapter%d_%s.script" % (chapter, n))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("grumo")
+    ap.add_argument("chapters", nargs="+", type=int)
+    ap.add_argument("--record", action="store_true")
+    ap.add_argument("--only", help="one stage name, e.g. Stage4")
+    ap.add_argument("--workers", type=int, default=os.cpu_count())
+    a = ap.parse_args()
+    grumo = os.path.abspath(a.grumo)
+    pool = solve_stage.Pool(grumo, a.workers)
+    failed = 0
+    print("%-24s %7s %12s %7s  %s" % ("stage", "throws", "single-aims", "grumos", "solution"))
+    try:
+        for c in a.chapters:
+            module = importlib.import_module("chapter%d" % c)
+            throws = throws_for(c)
+            for stage in module.build():
+                if a.only and stage.name != a.only:
+                    continue
+                path = os.path.abspath(os.path.join(REPO, "assets", "resources", "Stage", "Chapter%d" % c,
+                                                    stage.name + ".json"))
+                grumos = sum(1 for ch in stage.children if ch.get("template", "").startswith("templates/World/Grumo"))
+                seq, single = solve_stage.solve(pool, grumo, path, throws)
+                print("%-24s %7s %8d/%-3d %7d  %s" % ("%d/%s" % (c, stage.name), len(seq) if seq else "-", single,
+                                                       len(solve_stage.AIMS), grumos,
+                                                       " ".join("%g" % x for x in seq) if seq else "NONE"),
+                      flush=True)
+                if seq is None:
+                    failed += 1
+                elif a.record:
+                    solve_stage.record(scenario_name(c, stage.name), path, seq, throws, module.TEACHES[stage.name])
+    finally:
+        pool.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
