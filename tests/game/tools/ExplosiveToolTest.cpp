@@ -189,6 +189,14 @@ TEST_F(ExplosiveToolTest, BadFusedTemplatesAreRejectedAtLoadWithTheirProblem) {
        "_throwPowers has 11 entries"},
       {"Cola", [](auto& j) { j["children"][0]["name"] = "Can"; }, "CokeImage1"},
       {"Magnet", [](auto& j) { Component(j, "CBulletCommon")["_destroyTime"] = 2; }, "not longer than _delayTime 2"},
+      {"Boomerang",
+       [](auto& j) { Component(j, "CBulletBoomerang")["_targetMarkPrefab"] = "templates/Tool/TargetMark_Shuriken"; },
+       "a trigger area on an object tagged \"TargetMark\""},
+      {"Shuriken",
+       [](auto& j) {
+         Component(j, "CBulletLevelAttackCount")["_attackCounts"] = {2, 3};
+       },
+       "_attackCounts has 2 entries"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadError(c.tool, c.change);

@@ -21,7 +21,8 @@ struct ShippedTool {
 
 const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},        {"templates/Tool/Ball", 2, true},
                               {"templates/Tool/Magnet", 3, false},      {"templates/Tool/Dynamite", 4, false},
-                              {"templates/Tool/Cola", 6, false},        {"templates/Tool/SpikeBall", 14, true},
+                              {"templates/Tool/Boomerang", 5, false},   {"templates/Tool/Cola", 6, false},
+                              {"templates/Tool/Shuriken", 13, false},   {"templates/Tool/SpikeBall", 14, true},
                               {"templates/Tool/StoneStatue", 16, false}};
 
 // Splitting, grabbing and bouncing tools.
