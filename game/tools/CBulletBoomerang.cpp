@@ -24,9 +24,9 @@ constexpr float kPullPerUnit = 20;  // the pull grows with the distance to the m
 
 // What the first hit can mark: anything solid of a stage, other tools too.
 bool Marks(const std::string& tag) {
-  for (const char* t : {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof,
-                        tags::kWall, tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround,
-                        tags::kBullet, tags::kMDestroyObject})
+  for (const char* t :
+       {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof, tags::kWall,
+        tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround, tags::kBullet, tags::kMDestroyObject})
     if (tag == t) return true;
   return false;
 }

@@ -23,13 +23,13 @@ namespace {
 constexpr float kKeepSpeed = 10;       // slower than this, it speeds up
 constexpr float kSpeedUp = 1.05f;      // per physics step
 constexpr float kBlastSpacing = 0.2f;  // each mark's sound leads its blast by this
-const Vec2 kParking{0, 11.5f};          // out of play while the marks go off
+const Vec2 kParking{0, 11.5f};         // out of play while the marks go off
 
 // What a hit can mark: anything solid of a stage, but not another tool.
 bool Marks(const std::string& tag) {
-  for (const char* t : {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof,
-                        tags::kWall, tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround,
-                        tags::kMDestroyObject})
+  for (const char* t :
+       {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof, tags::kWall,
+        tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround, tags::kMDestroyObject})
     if (tag == t) return true;
   return false;
 }
