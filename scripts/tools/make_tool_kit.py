@@ -150,7 +150,52 @@ def honeycomb():
     card(15, "Honeycomb")
 
 
-TOOLS = [rock, honeycomb]
+# ---------------------------------------------------------------- the hedgehog (11)
+
+# Thorns come in volleys of six, one per shot position, so every count is a multiple of 6. A new volley at levels 3,
+# 6 and 9 (6, 12, 18, 24 thorns) is the step the player feels; the levels between add throw power, so the hedgehog
+# reaches deeper into a structure before it stops. Each thorn deals 5: a level-10 hedgehog buried in a structure can
+# take several Grumos out, one in the open loses most of its thorns to the air.
+HEDGEHOG_COUNTS = [6, 6, 12, 12, 12, 18, 18, 18, 24, 24]
+HEDGEHOG_POWERS = [9.0, 9.25, 9.5, 9.75, 10.0, 10.25, 10.5, 10.75, 11.0, 11.25]
+SHOT_ANGLES = [90, 30, -30, -90, -150, 150]  # one thorn up, one down, two to each side
+
+
+def hedgehog():
+    dot("Hedgehog")
+    write("Tool", "Thorn", {
+        "name": "Thorn", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0, "freezeRotation": True, "continuous": True},
+            {"type": "CircleCollider2D", "radius": 0.08, "offset": [0.12, 0], "friction": 0, "bounciness": 0},
+            common(11, 5, 1, 6.0, 2.5, sub=True),
+            {"type": "CBulletSubHedgehog", "_attackEffectPrefab": tpl("Effect_ThornHit")}],
+        "children": [picture("Bullet/Thorn", [0.5, 0.19], 21)]})
+    write("Tool", "Effect_ThornHit", {"name": "Effect_ThornHit", "children": [
+        picture("Bullet/Thorn_Hit", [0.4, 0.4], 40)]})
+    write("Tool", "Hedgehog_Naked", {"name": "Hedgehog_Naked", "children": [
+        picture("Bullet/Hedgehog_Naked", [0.9, 0.9])]})
+    poses = []
+    for i, a in enumerate(SHOT_ANGLES, 1):
+        r = math.radians(a)
+        poses.append({"name": f"ShotPos_{i}", "transform": {
+            "position": [round(0.42 * math.cos(r), 3), round(0.42 * math.sin(r), 3)], "rotation": a}})
+    write("Tool", "Hedgehog", {
+        "name": "Hedgehog", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.5, "freezeRotation": True, "continuous": True},
+            {"type": "CircleCollider2D", "radius": 0.32, "friction": 0.5, "bounciness": 0.3},
+            common(11, 5, 1, HEDGEHOG_POWERS[0], 8, level_power=True, dot_name="Hedgehog"),
+            {"type": "CBulletLevelSubBullet", "_subBulletCounts": HEDGEHOG_COUNTS},
+            {"type": "CBulletLevelThrowPower", "_throwPowers": HEDGEHOG_POWERS},
+            {"type": "CBulletPos"}, {"type": "CBulletMain"},
+            {"type": "CBulletHedgehog", "_nakedPrefab": tpl("Hedgehog_Naked"),
+             "_shotPoses": [p["name"] for p in poses], "_subBulletPrefab": tpl("Thorn"), "_shotDelayTime": 0.6}],
+        "children": [picture("Bullet/Bullet_11", [0.9, 0.9])] + poses})
+    card(11, "Hedgehog")
+
+
+TOOLS = [rock, honeycomb, hedgehog]
 
 if __name__ == "__main__":
     for make in TOOLS:

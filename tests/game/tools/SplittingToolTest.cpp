@@ -15,12 +15,15 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/data/SaveKeys.h"
+#include "game/tools/CBulletHedgehog.h"
 #include "game/tools/CBulletHoneycomb.h"
 #include "game/tools/CBulletHoneycombBee.h"
 #include "game/tools/CBulletMain.h"
 #include "game/tools/CBulletRock.h"
+#include "game/tools/CBulletSubHedgehog.h"
 #include "game/tools/CGroundSubDestroy.h"
 #include "game/tools/CRoofSubDestroy.h"
+#include "game/world/CUnitHp.h"
 
 namespace grumo::tools_test {
 namespace {
@@ -206,6 +209,125 @@ TEST_F(SplittingToolTest, HoneycombReleasesEveryBeeAtItsFirstContactAndParksOutO
   EXPECT_FALSE(sprite->flipX());
 }
 
+std::vector<GameObject*> Named(Engine& e, const std::string& name) {
+  std::vector<GameObject*> out;
+  for (GameObject* g : e.Objects())
+    if (g->name == name && !g->isDestroying()) out.push_back(g);
+  return out;
+}
+
+TEST_F(SplittingToolTest, HedgehogHangsThenFiresVolleysOfSixThornsApartAndShowsItselfNaked) {
+  GameObject* hog = Hang("templates/Tool/Hedgehog", 11, 3, {1, 4});  // level 3: twelve thorns
+  RB(hog)->SetGravityScale(1);
+  RB(hog)->SetVelocity({2, 0});
+  auto* h = hog->GetComponent<CBulletHedgehog>();
+  ASSERT_EQ(h->subBulletCount, 12);
+  ASSERT_EQ(h->_shotPoses.size(), 6u);
+  ASSERT_FLOAT_EQ(h->_shotDelayTime, 0.6f);
+  Seconds(0.58f);
+  EXPECT_GT(RB(hog)->velocity().Length(), 1) << "still flying";
+  Seconds(0.05f);
+  EXPECT_EQ(RB(hog)->velocity(), Vec2(0, 0)) << "stopped in mid-air";
+  EXPECT_EQ(RB(hog)->gravityScale(), 0);
+  EXPECT_FALSE(hog->GetComponent<Collider2D>()->enabled());
+  const Vec2 centre = hog->transform().position();
+  Seconds(0.25f);  // 0.88 s
+  EXPECT_TRUE(Named(*engine, "Thorn").empty()) << "0.3 s hanging before the first volley";
+  Seconds(0.04f);  // 0.92 s
+  std::vector<GameObject*> first = Listed();
+  ASSERT_EQ(first.size(), 6u);
+  for (size_t i = 0; i < first.size(); ++i) {
+    Transform& pose = h->_shotPoses[i].get()->transform();
+    auto* thorn = first[i]->GetComponent<CBulletSubHedgehog>();
+    EXPECT_EQ(thorn->direction, pose.position() - centre) << "thorn " << i;
+    EXPECT_FLOAT_EQ(first[i]->transform().rotation(), pose.rotation());
+  }
+  Seconds(0.17f);  // 1.09 s
+  EXPECT_EQ(Listed().size(), 6u);
+  Seconds(0.04f);  // 1.13 s
+  EXPECT_EQ(Listed().size(), 12u) << "the second volley 0.2 s later";
+  EXPECT_EQ(Named(*engine, "Thorn").size(), 12u);
+  Seconds(0.2f);
+  EXPECT_EQ(Named(*engine, "Thorn").size(), 12u) << "twelve thorns, two volleys";
+  EXPECT_EQ(Named(*engine, "Hedgehog_Naked").size(), 1u);
+  EXPECT_FALSE(hog->GetComponentInChildren<SpriteRenderer>()->enabled()) << "its spiny picture is hidden";
+  Seconds(3);
+  EXPECT_TRUE(Named(*engine, "Hedgehog_Naked").empty()) << "the naked picture shows for 3 s";
+}
+
+TEST_F(SplittingToolTest, ThornHurtsWhatItStrikesFliesOnPastToolsAndTheLastEndsTheTurn) {
+  GameObject* hog = Hang("templates/Tool/Hedgehog", 11, 1, {0, 4});  // one volley of six
+  Handle<GameObject> hogHandle(hog);
+  GameObject* grumo = Body("Grumo", "Grumo", {0, 6.5f}, 0.4f);  // in the way of the upward thorn
+  RB(grumo)->SetBodyType(RigidbodyType2D::Kinematic);
+  auto* hp = grumo->AddComponent<CUnitHp>();
+  hp->_maxHp = hp->_curHp = 50;
+  hp->_gravityDamageOn = false;
+  Seconds(0.92f);
+  std::vector<GameObject*> thorns = Listed();
+  ASSERT_EQ(thorns.size(), 6u);
+  auto* count = hog->GetComponent<CBulletMain>();
+  EXPECT_EQ(count->subBulletCount, 6);
+  Handle<GameObject> up(thorns[0]);
+  Seconds(0.5f);
+  EXPECT_FALSE(up.get()) << "the upward thorn struck the Grumo and went";
+  EXPECT_EQ(hp->_curHp, 45) << "by the thorn's damage";
+  EXPECT_EQ(Named(*engine, "Effect_ThornHit").size(), 1u);
+  EXPECT_EQ(count->subBulletCount, 5);
+
+  // Another tool is no stop; the rest are.
+  GameObject* other = Throw(Tool(""), {20, 20}, {0, 0});
+  auto* second = thorns[1]->GetComponent<CBulletSubHedgehog>();
+  second->OnCollisionEnter2D(Touching(thorns[1], other));
+  EXPECT_FALSE(Common(thorns[1])->removed()) << "flies on past a tool";
+  for (const char* tag : {"Wall", "Roof", "Ground", "DestroyObject", "AutoLid"}) {
+    GameObject* thing = Body(tag, tag, {20, -20});
+    GameObject* thorn = nullptr;
+    for (size_t i = 1; i < thorns.size(); ++i)
+      if (!Common(thorns[i])->removed()) thorn = thorns[i];
+    ASSERT_TRUE(thorn);
+    thorn->GetComponent<CBulletSubHedgehog>()->OnCollisionEnter2D(Touching(thorn, thing));
+    EXPECT_TRUE(Common(thorn)->removed()) << tag;
+  }
+  EXPECT_EQ(count->subBulletCount, 0);
+  EXPECT_TRUE(gm->chickMoveOn) << "the last thorn removed the hedgehog and ended the turn";
+  Frames(1);
+  EXPECT_FALSE(hogHandle.get());
+}
+
+TEST_F(SplittingToolTest, ThornSpeedsUpToTen) {
+  GameObject* hog = Hang("templates/Tool/Hedgehog", 11, 1, {0, 40});
+  Seconds(0.92f);
+  GameObject* thorn = Listed().at(0);
+  float speed = RB(thorn)->velocity().Length();
+  EXPECT_NEAR(speed, 6 * 1.05f, 0.5f) << "launched at its throw power";
+  engine->Tick(0.02f);
+  EXPECT_NEAR(RB(thorn)->velocity().Length(), speed * 1.05f, 1e-3f);
+  Seconds(1);
+  float top = RB(thorn)->velocity().Length();
+  EXPECT_GE(top, 10);
+  EXPECT_LT(top, 10.5f);
+  (void)hog;
+}
+
+TEST_F(SplittingToolTest, TurnEndButtonRemovesTheHedgehogThenEachThornWithItsHitSpark) {
+  GameObject* hog = Hang("templates/Tool/Hedgehog", 11, 3, {0, 40});
+  Handle<GameObject> hogHandle(hog);
+  Seconds(0.92f);
+  std::vector<Handle<GameObject>> thorns;
+  for (GameObject* t : Listed()) thorns.emplace_back(t);
+  ASSERT_EQ(thorns.size(), 6u) << "pressed between the two volleys";
+  gm->TurnEnd();
+  EXPECT_TRUE(gm->chickMoveOn);
+  EXPECT_TRUE(gm->subBullets.empty());
+  EXPECT_EQ(Named(*engine, "Effect_ThornHit").size(), 6u);
+  EXPECT_EQ(CountLog(kMainGone), 0);
+  Seconds(0.5f);
+  EXPECT_FALSE(hogHandle.get());
+  for (auto& t : thorns) EXPECT_FALSE(t.get());
+  EXPECT_TRUE(Named(*engine, "Thorn").empty()) << "no second volley from a removed hedgehog";
+}
+
 // A copy of a shipped tool, changed, loaded as a designer's file would be.
 std::string LoadChanged(const std::string& tool, const std::function<void(json&)>& change) {
   std::ifstream in(Assets::Path("templates/Tool/" + tool + ".json"));
@@ -247,18 +369,21 @@ TEST_P(BadSplittingTool, IsAContentErrorAtLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadSplittingTool,
-    ::testing::Values(BadTool{"RockFewerPiecesThanItsLargestCount", "Rock",
-                              [](json& j) {
-                                json& rocks = ComponentOf(j, "CBulletRock")["_subRocks"];
-                                rocks.erase(rocks.begin() + 3, rocks.end());
-                              },
-                              "_subRocks holds 3 templates but a level of _subBulletCounts asks for 8"},
-                      BadTool{"HoneycombFewerBeesThanItsLargestCount", "Honeycomb",
-                              [](json& j) { ComponentOf(j, "CBulletLevelSubBullet")["_subBulletCounts"][9] = 11; },
-                              "_bees holds 10 templates but a level of _subBulletCounts asks for 11"},
-                      BadTool{"RockWithFewerCracksThanHits", "Rock",
-                              [](json& j) { ComponentOf(j, "CBulletRock")["maxHitCount"] = 4; },
-                              "3 pictures; 4 hits need 4"}),
+    ::testing::Values(
+        BadTool{"RockFewerPiecesThanItsLargestCount", "Rock",
+                [](json& j) {
+                  json& rocks = ComponentOf(j, "CBulletRock")["_subRocks"];
+                  rocks.erase(rocks.begin() + 3, rocks.end());
+                },
+                "_subRocks holds 3 templates but a level of _subBulletCounts asks for 8"},
+        BadTool{"HoneycombFewerBeesThanItsLargestCount", "Honeycomb",
+                [](json& j) { ComponentOf(j, "CBulletLevelSubBullet")["_subBulletCounts"][9] = 11; },
+                "_bees holds 10 templates but a level of _subBulletCounts asks for 11"},
+        BadTool{"HedgehogCountNotAMultipleOfItsShotPositions", "Hedgehog",
+                [](json& j) { ComponentOf(j, "CBulletLevelSubBullet")["_subBulletCounts"][4] = 8; },
+                "_subBulletCounts/4 is 8 thorns, but 1 volleys of 6 shot positions fire 6: the turn would never end"},
+        BadTool{"RockWithFewerCracksThanHits", "Rock",
+                [](json& j) { ComponentOf(j, "CBulletRock")["maxHitCount"] = 4; }, "3 pictures; 4 hits need 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

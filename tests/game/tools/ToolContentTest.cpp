@@ -26,7 +26,8 @@ const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},        {"templa
                               {"templates/Tool/StoneStatue", 16, false}};
 
 // Splitting, grabbing and bouncing tools.
-const ShippedTool kMoreTools[] = {{"templates/Tool/Rock", 8, false}, {"templates/Tool/Honeycomb", 15, false}};
+const ShippedTool kMoreTools[] = {
+    {"templates/Tool/Rock", 8, false}, {"templates/Tool/Hedgehog", 11, false}, {"templates/Tool/Honeycomb", 15, false}};
 
 class ShippedToolTest : public ToolTest, public ::testing::WithParamInterface<ShippedTool> {};
 
