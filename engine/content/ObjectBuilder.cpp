@@ -62,6 +62,7 @@ bool FieldTraits<TemplateRef>::FromValue(const Value& v, TemplateRef& out) {
 namespace {
 
 constexpr size_t kMaxIncludeDepth = 64;
+constexpr size_t kMaxChildDepth = 2500;
 constexpr float kMaxPosition = 1e5f;
 constexpr float kMaxScale = 1000;
 
@@ -204,7 +205,40 @@ GameObject* ObjectBuilder::BuildNode(const json& node, GameObject* parent, const
 // `where` holds the JSON path inside the current node only; the node's own path
 // is the stack of child indices, spelled out only when a message needs it. So a
 // deep chain of children costs no more per level than a shallow one.
+// The recursion itself keeps a small frame; the work on each node, with its
+// temporaries, happens in calls that return before the children are built.
 GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
+  bool active = true;
+  GameObject* obj = BuildOwnParts(node, parent, active);
+  if (const json* children = ChildrenOf(node)) BuildChildren(*children, obj);
+  FinishNode(node, obj, active);
+  return obj;
+}
+
+const json* ObjectBuilder::ChildrenOf(const json& node) {
+  auto n = node.find("children");
+  if (n == node.end()) return nullptr;
+  where = "/children";
+  if (!n->is_array()) Fail("expected an array of objects");
+  // Objects nest by recursion here and in every walk of the tree; far past
+  // any real content the stack would run out, so that is a content error.
+  if (childPath_.size() >= kMaxChildDepth)
+    Fail("objects nest deeper than " + std::to_string(kMaxChildDepth) + " levels of children");
+  return &*n;
+}
+
+void ObjectBuilder::FinishNode(const json& node, GameObject* obj, bool active) {
+  const std::string at;
+  if (auto n = node.find("overrides"); n != node.end()) {
+    where = at + "/overrides";
+    if (node.find("template") == node.end()) Fail("overrides need a \"template\" to override");
+    ApplyOverrides(obj, *n, where);
+  }
+  if (!active) obj->SetActive(false);
+  where = at;
+}
+
+GameObject* ObjectBuilder::BuildOwnParts(const json& node, GameObject* parent, bool& active) {
   const std::string at;
   where = at;
   if (!node.is_object()) Fail(std::string("expected an object, got ") + JsonTypeName(node));
@@ -269,7 +303,6 @@ GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
     where = at + "/transform";
     ApplyTransform(obj, *n);
   }
-  bool active = true;
   if (auto n = node.find("active"); n != node.end()) {
     where = at + "/active";
     FieldTraits<bool>::FromJson(*n, active, *this);
@@ -282,23 +315,17 @@ GameObject* ObjectBuilder::BuildTree(const json& node, GameObject* parent) {
       ApplyComponent(obj, (*n)[i], tplIt != node.end());
     }
   }
-  if (auto n = node.find("children"); n != node.end()) {
-    where = at + "/children";
-    if (!n->is_array()) Fail("expected an array of objects");
-    for (size_t i = 0; i < n->size(); ++i) {
-      childPath_.push_back(i);
-      BuildTree((*n)[i], obj);
-      childPath_.pop_back();
-    }
-  }
-  if (auto n = node.find("overrides"); n != node.end()) {
-    where = at + "/overrides";
-    if (tplIt == node.end()) Fail("overrides need a \"template\" to override");
-    ApplyOverrides(obj, *n, where);
-  }
-  if (!active) obj->SetActive(false);
   where = at;
   return obj;
+}
+
+// Kept out of BuildTree so the frame that recursion stacks up stays small.
+void ObjectBuilder::BuildChildren(const json& children, GameObject* parent) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    childPath_.push_back(i);
+    BuildTree(children[i], parent);
+    childPath_.pop_back();
+  }
 }
 
 // An instance of a template may change objects inside it, each named by its

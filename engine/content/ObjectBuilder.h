@@ -36,6 +36,10 @@ class ObjectBuilder : public LoadContext {
 
  private:
   GameObject* BuildTree(const json& node, GameObject* parent);
+  void BuildChildren(const json& children, GameObject* parent);
+  GameObject* BuildOwnParts(const json& node, GameObject* parent, bool& active);
+  const json* ChildrenOf(const json& node);
+  void FinishNode(const json& node, GameObject* obj, bool active);
   std::string NodePath() const;
   void ApplyTransform(GameObject* obj, const json& t);
   void ApplyComponent(GameObject* obj, const json& entry, bool mergeIntoExisting);

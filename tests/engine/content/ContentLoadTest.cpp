@@ -347,10 +347,20 @@ TEST_F(ContentLoadTest, IncludeCyclesAndDeepNestingAreContentErrorsNamingTheChai
   EXPECT_TRUE(Template::Load("templates/L0")) << "61 files deep is within the limit";
 }
 
-TEST_F(ContentLoadTest, ADeepChainOfChildrenLoads) {
-  // Thousands of nested children are plain data, not nesting of files: allowed.
-  std::string json = R"({"name": "Leaf"})";
-  for (int i = 0; i < 3000; ++i) json = R"({"name": "N", "children": [)" + json + "]}";
+TEST_F(ContentLoadTest, ADeepChainOfChildrenLoadsAndADeeperOneIsAContentError) {
+  // Thousands of nested children are plain data, not nesting of files: allowed up to a bound.
+  auto chain = [](int depth) {
+    std::string json;
+    for (int i = 0; i < depth; ++i) json += R"({"name": "N", "children": [)";
+    json += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) json += "]}";
+    return json;
+  };
+  Write("templates/TooDeep.json", chain(100000));
+  EXPECT_FALSE(Template::Load("templates/TooDeep"));
+  EXPECT_NE(Log::History().back().find("objects nest deeper than 2500 levels of children"), std::string::npos)
+      << Log::History().back();
+  std::string json = chain(2000);
   Write("templates/Deep.json", json);
   auto tpl = Template::Load("templates/Deep");
   ASSERT_TRUE(tpl) << Log::History().back();
@@ -358,7 +368,7 @@ TEST_F(ContentLoadTest, ADeepChainOfChildrenLoads) {
   ASSERT_TRUE(o);
   int depth = 0;
   for (Transform* t = &o->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
-  EXPECT_EQ(depth, 3000);
+  EXPECT_EQ(depth, 2000);
 }
 
 TEST_F(ContentLoadTest, PhysicalNumbersOutsideSaneBoundsRejectTheFile) {
