@@ -100,6 +100,10 @@ std::string CGameDataManager::CheckContent() const {
   return {};
 }
 
+namespace {
+int DeviceLanguage() { return SystemInfo::language() == SystemLanguage::Korean ? 0 : 1; }
+}  // namespace
+
 // --- lifecycle -----------------------------------------------------------------
 
 void CGameDataManager::Awake() {
@@ -111,7 +115,7 @@ void CGameDataManager::Awake() {
   }
   _instance = Ref<CGameDataManager>(this);
   gameObject()->engine().DontDestroyOnLoad(gameObject());
-  PlayerPrefs::SetInt(keys::kCountry, SystemInfo::language() == SystemLanguage::Korean ? 0 : 1);
+  PlayerPrefs::SetInt(keys::kCountry, DeviceLanguage());
   if (PlayerPrefs::GetString(keys::kDate).empty()) {
     GameDataInitialization();
     ResearchDataInitialization();
@@ -141,7 +145,8 @@ void CGameDataManager::HiddenCodeSetting() {
 // --- initialisation --------------------------------------------------------------
 
 void CGameDataManager::GameDataInitialization() {
-  PlayerPrefs::SetInt(keys::kCountry, 0);
+  // A first-time player on a non-Korean device must not meet Korean first.
+  PlayerPrefs::SetInt(keys::kCountry, DeviceLanguage());
   PlayerPrefs::SetInt(keys::kSound, 1);
   PlayerPrefs::SetInt(keys::kBgm, 1);
   PlayerPrefs::SetInt(keys::kOpenWindowCount, 0);

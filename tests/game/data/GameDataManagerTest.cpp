@@ -78,10 +78,10 @@ class GameDataTest : public test::GameTest {
 
 TEST_F(GameDataTest, FirstRunWritesExactlyTheInitialStateThenLanguageFollowsTheDevice) {
   StartApp();
-  // The first run shows Korean whatever the device says.
-  EXPECT_EQ(I("gdCountry"), 0);
+  // The first run on an English device is already in English.
+  EXPECT_EQ(I("gdCountry"), 1);
 
-  std::map<std::string, int> ints = {{"gdCountry", 0},
+  std::map<std::string, int> ints = {{"gdCountry", 1},
                                      {"gdSound", 1},
                                      {"gdBgm", 1},
                                      {"gdOpenWindowCount", 0},
@@ -138,8 +138,9 @@ TEST_F(GameDataTest, FirstRunWritesExactlyTheInitialStateThenLanguageFollowsTheD
     EXPECT_LT(I(k), 100000);
   }
 
-  // Next start on the same (English) device: the language follows, nothing is reset.
+  // Next start, after a switch to Korean in the options: the device language returns, nothing is reset.
   PlayerPrefs::SetInt("gdSpannerCount", 7);
+  PlayerPrefs::SetInt("gdCountry", 0);
   StartApp();
   EXPECT_EQ(I("gdCountry"), 1);
   EXPECT_EQ(I("gdSpannerCount"), 7);

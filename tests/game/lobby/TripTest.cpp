@@ -142,8 +142,9 @@ TEST_F(TripTest, AllChaptersOpenMeansNoLockedRowAndNoGauge) {
 }
 
 TEST_F(TripTest, CaptionsFollowTheLanguage) {
+  Set("gdCountry", 0);
   Build();
-  EXPECT_EQ(info->_chapterNumTexts[0]->text(), "제1장");  // the first run is Korean
+  EXPECT_EQ(info->_chapterNumTexts[0]->text(), "제1장");
   EXPECT_EQ(info->_missonNameTexts[5]->text(), "모두 클리어");
   Set("gdCountry", 1);
   info->TripTextRefresh();
