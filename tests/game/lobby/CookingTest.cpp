@@ -155,7 +155,7 @@ TEST_F(Cooking, UnlockingRecipeFourOpensTwoAndThreeAndShowsItsDescription) {
   EXPECT_TRUE(Active(kRow + "5/LockFrame"));
   EXPECT_TRUE(Find("Canvas/CookDescWindow")->activeSelf());
   EXPECT_EQ(menu->_cookDescImage->sprite().path, "Cook/Cook_4");
-  EXPECT_EQ(menu->_cookDescTitle->text(), Recipe(4)->_cookDescTitles.Get(0));
+  EXPECT_EQ(menu->_cookDescTitle->text(), Recipe(4)->_cookDescTitles.Get(I(keys::kCountry)));
   EXPECT_EQ(menu->_cookDescText->text().find("\\n"), std::string::npos) << "line breaks, not backslash-n";
 }
 
@@ -174,7 +174,10 @@ TEST_F(Cooking, CountsReadRedWhenShortAndBlackWhenEnough) {
 }
 
 TEST_F(Cooking, ALockedRecipeShowsItsChapterAndTheBadgeWaitsForTheTutorials) {
-  Load([] { PlayerPrefs::SetInt(ItemKey(keys::kChapterClearCount, 1), 3); });
+  Load([] {
+    PlayerPrefs::SetInt(ItemKey(keys::kChapterClearCount, 1), 3);
+    PlayerPrefs::SetInt(keys::kCountry, 0);
+  });
   CCookInfo* r = Recipe(2);
   r->RefreshCookInfo();
   double percent = 300.0 / data->stages[0];
