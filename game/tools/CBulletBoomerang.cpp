@@ -11,6 +11,7 @@
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletLevelAttackCount.h"
 #include "game/tools/CBulletLevelExplosion.h"
+#include "game/tools/HitTags.h"
 #include "game/tools/PieceBurst.h"
 
 namespace grumo {
@@ -22,14 +23,6 @@ constexpr float kEffectLifetime = 2;
 constexpr float kFlingSpeed = 10;
 constexpr float kPullPerUnit = 20;  // the pull grows with the distance to the mark
 
-// What the first hit can mark: anything solid of a stage, other tools too.
-bool Marks(const std::string& tag) {
-  for (const char* t :
-       {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof, tags::kWall,
-        tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround, tags::kBullet, tags::kMDestroyObject})
-    if (tag == t) return true;
-  return false;
-}
 }  // namespace
 
 void CBulletBoomerang::Reflect(TypeBuilder<CBulletBoomerang>& t) {
@@ -84,7 +77,9 @@ void CBulletBoomerang::Start() {
 }
 
 void CBulletBoomerang::OnCollisionEnter2D(const Collision2D& c) {
-  if (targetMark.get() || currentAttackCount != 0 || !c.gameObject || !Marks(c.gameObject->tag)) return;
+  if (targetMark.get() || currentAttackCount != 0 || !c.gameObject) return;
+  // The first hit on anything solid, other tools too, is marked.
+  if (!IsStageHit(c.gameObject->tag) && !c.gameObject->CompareTag(tags::kBullet)) return;
   targetPos = transform()->position();
   targetMark = Instantiate(_targetMarkPrefab, targetPos);
   // From now on it passes through everything and only senses.

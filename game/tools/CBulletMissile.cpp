@@ -11,22 +11,12 @@
 #include "game/tools/Blast.h"
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletLevelExplosion.h"
+#include "game/tools/HitTags.h"
 #include "game/tools/PieceBurst.h"
 
 namespace grumo {
 
 ENG_REGISTER(CBulletMissile)
-
-namespace {
-// What sets the missile off: almost anything solid in a stage, other tools too.
-bool Detonates(const std::string& tag) {
-  for (const char* t :
-       {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof, tags::kWall,
-        tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround, tags::kBullet, tags::kMDestroyObject})
-    if (tag == t) return true;
-  return false;
-}
-}  // namespace
 
 void CBulletMissile::Reflect(TypeBuilder<CBulletMissile>& t) {
   using C = CBulletMissile;
@@ -69,7 +59,8 @@ void CBulletMissile::FixedUpdate(float) {
 }
 
 void CBulletMissile::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.gameObject || !Detonates(c.gameObject->tag)) return;
+  // Almost anything sets it off, other tools too.
+  if (!c.gameObject || !(IsStageHit(c.gameObject->tag) || c.gameObject->CompareTag(tags::kBullet))) return;
   auto* common = gameObject()->GetComponent<CBulletCommon>();
   // Two contacts in one step: the first one already blew it up.
   if (common && common->removed()) return;

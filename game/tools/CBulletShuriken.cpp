@@ -12,6 +12,7 @@
 #include "game/tools/CBulletCommon.h"
 #include "game/tools/CBulletLevelAttackCount.h"
 #include "game/tools/CBulletLevelExplosion.h"
+#include "game/tools/HitTags.h"
 #include "game/tools/PieceBurst.h"
 #include "game/tools/SubBullets.h"
 
@@ -25,14 +26,6 @@ constexpr float kSpeedUp = 1.05f;      // per physics step
 constexpr float kBlastSpacing = 0.2f;  // each mark's sound leads its blast by this
 const Vec2 kParking{0, 11.5f};         // out of play while the marks go off
 
-// What a hit can mark: anything solid of a stage, but not another tool.
-bool Marks(const std::string& tag) {
-  for (const char* t :
-       {tags::kGrumo, tags::kMovingObject, tags::kDestroyObject, tags::kDestroyTrigger, tags::kRoof, tags::kWall,
-        tags::kDropObject, tags::kMovingBgObject, tags::kAutoLid, tags::kGround, tags::kMDestroyObject})
-    if (tag == t) return true;
-  return false;
-}
 }  // namespace
 
 void CBulletShuriken::Reflect(TypeBuilder<CBulletShuriken>& t) {
@@ -92,7 +85,8 @@ void CBulletShuriken::FixedUpdate(float) {
 
 void CBulletShuriken::OnCollisionEnter2D(const Collision2D& c) {
   if (auto* sound = CGameSoundManager::Instance()) sound->BallBoom();
-  if (!c.gameObject || !Marks(c.gameObject->tag) || currentAttackCount >= maxAttackCount) return;
+  // Another tool is no place for a mark.
+  if (!c.gameObject || !IsStageHit(c.gameObject->tag) || currentAttackCount >= maxAttackCount) return;
   GameObject* mark = Instantiate(_targetMarkPrefab, transform()->position(), Random::Range(0.0f, 360.0f));
   targetMarks[static_cast<size_t>(currentAttackCount)] = mark;
   currentAttackCount += 1;
