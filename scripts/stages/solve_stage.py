@@ -108,12 +108,13 @@ class Pool:
 
 
 def holds(grumo, path, throws, seq):
-    """True when seq clears in fresh processes under every timing and seed."""
+    """True when seq clears with its last throw in fresh processes under every timing and seed."""
     for seed in SEEDS:
         for timing in TIMINGS:
             g = Game(grumo, seed)  # fresh, so the first play of each run is the one a scenario replays
             try:
-                ok = g.play(path, throws, seq, *timing)[0]
+                cleared, _, _, used = g.play(path, throws, seq, *timing)
+                ok = cleared and used == len(seq)  # a scenario throws every aim it lists
             except (RuntimeError, BrokenPipeError):
                 ok = False
             g.close()
@@ -129,7 +130,9 @@ def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
     for k in range(throws):
         seqs = [b + [x] for b in beam for x in AIMS]
         results = pool.map(lambda s: pool.play(path, throws, s), seqs)
-        clears = [s for s, r in zip(seqs, results) if r[0]]
+        # a clear before the last throw is recorded without the throws after it
+        clears = list(dict.fromkeys(tuple(s[:r[3]]) for s, r in zip(seqs, results) if r[0]))
+        clears = [list(s) for s in clears]
         if k == 0:
             single = len(clears)
 
