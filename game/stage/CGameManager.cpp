@@ -13,6 +13,7 @@
 #include "game/data/Tags.h"
 #include "game/stage/CInputShot.h"
 #include "game/stage/CInputShotTrigger.h"
+#include "game/stage/StageObjects.h"
 
 // The stage controller's lifecycle and its fields. Its jobs live in files of
 // their own: CGameManagerStageChoice.cpp (which stage, test mode),
@@ -69,6 +70,10 @@ void CGameManager::Reflect(TypeBuilder<CGameManager>& t) {
       .field("_turnEndButton", &CGameManager::_turnEndButton)
       .field("_stageInterface", &CGameManager::_stageInterface)
       .field("_clearWindowDelay", &CGameManager::_clearWindowDelay)
+      .field("_stageMissingNotice", &CGameManager::_stageMissingNotice)
+      .field("_stageMissingLabel", &CGameManager::_stageMissingLabel)
+      .field("_stageMissingText", &CGameManager::_stageMissingText)
+      .field("stageMissing", &CGameManager::stageMissing)
       .field("subBullets", &CGameManager::subBullets)
       .field("cardExist", &CGameManager::cardExist)
       .field("_firstCardBullet", &CGameManager::_firstCardBullet)
@@ -118,6 +123,13 @@ void CGameManager::Awake() {
 }
 
 void CGameManager::Start() {
+  if (stageMissing) {
+    if (Text* label = _stageMissingLabel.get())
+      label->SetText(_stageMissingText.Get(PlayerPrefs::GetInt(keys::kCountry)));
+    SetActive(_stageMissingNotice, true);
+    PutStageInterfaceAway();
+    return;
+  }
   if (Animator* a = _showMessage.get()) a->SetTrigger("GameStart");
   currentEnemies.clear();
   for (GameObject* g : gameObject()->engine().FindGameObjectsWithTag(tags::kGrumo)) currentEnemies.emplace_back(g);

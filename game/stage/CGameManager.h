@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/AssetTypes.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Singleton.h"
@@ -76,6 +77,13 @@ class CGameManager : public Component, public Singleton<CGameManager> {
   // shows so nothing of them stays live above it (the turn-end and zoom
   // buttons, the aiming area, the help panels, the banner).
   std::vector<Handle<GameObject>> _stageInterface;
+  // A stage that cannot be built tells the player, gives the heart back and
+  // offers only the way back to the lobby.
+  Handle<GameObject> _stageMissingNotice;
+  Ref<Text> _stageMissingLabel;
+  LocText _stageMissingText{{"이 스테이지를 불러올 수 없어요. 하트는 돌려드렸어요.",
+                             "This stage could not be loaded. Your heart has been given back."}};
+  bool stageMissing = false;
   // The clear is saved at once; its window waits this long so the last
   // Grumo's death and its material's flight can be seen.
   float _clearWindowDelay = 1.0f;

@@ -49,7 +49,10 @@ void CGameManager::ChooseStage() {
   if (Text* label = _stageText.get()) label->SetText(StageNameFor(chapter, stageClearCount, lastStage));
   auto tpl = Resources::Load(stagePath);
   if (!tpl) {
-    Log::Info("Stage template '" + stagePath + "' cannot be loaded");
+    Log::Info("Stage template '" + stagePath + "' cannot be loaded; the heart is given back");
+    stageMissing = true;
+    dm->HeartUse(-1);
+    dm->SaveGameDataDate();
     return;
   }
   Instantiate(tpl.get());
