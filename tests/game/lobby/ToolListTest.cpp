@@ -91,8 +91,8 @@ TEST_F(ToolList, AtTheTopOnlyTheTopButtonShowsAndDamagedSavesReadWithinTheTable)
     std::string text;
     bool top;
   };
-  for (const Case& c : {Case{10, 99, "Max Level", true}, Case{57, 3, "Max Level", true},
-                        Case{-2, -5, "0.0%", false}, Case{0, 1, "100.0%", false}}) {
+  for (const Case& c : {Case{10, 99, "Max Level", true}, Case{57, 3, "Max Level", true}, Case{-2, -5, "0.0%", false},
+                        Case{0, 1, "100.0%", false}}) {
     SCOPED_TRACE(c.level);
     Set(Level(1), c.level);
     Set(Pieces(1), c.pieces);

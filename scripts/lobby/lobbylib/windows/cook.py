@@ -15,13 +15,13 @@ _ROWS = f"{_W}/Panel/Viewport/Content/"
 # (see scripts/economy/balance.py).
 RECIPES = [
     # (materials, counts, experience, [name ko, en], [description ko, en])
-    ((1, 2, 3), (1, 1, 1), 20, ["폭신 팬케이크", "Fluffy Pancakes"],
+    ((1, 2, 3), (1, 1, 1), 28, ["폭신 팬케이크", "Fluffy Pancakes"],
      ["달걀, 밀가루, 우유를 섞어 구운 첫 요리.\\n그루모가 가장 좋아하는 아침이에요.",
       "Egg, flour and milk, whisked and griddled.\\nGrumo's favourite breakfast."]),
-    ((4, 5, 6), (1, 1, 1), 25, ["딸기 케이크", "Strawberry Cake"],
+    ((4, 5, 6), (1, 1, 1), 30, ["딸기 케이크", "Strawberry Cake"],
      ["버터와 설탕으로 구운 빵에 딸기를 듬뿍.\\n해변 소풍에 꼭 챙겨 가요.",
       "Butter and sugar sponge piled with strawberries.\\nA must for a beach picnic."]),
-    ((7, 8, 9), (1, 1, 1), 42, ["숲속 샐러드", "Forest Salad"],
+    ((7, 8, 9), (1, 1, 1), 46, ["숲속 샐러드", "Forest Salad"],
      ["사과, 당근, 감자를 버무린 아삭한 샐러드.\\n숲길을 걷기 전에 든든하게!",
       "Crunchy apple, carrot and potato.\\nA hearty bite before a forest walk."]),
     ((10, 11, 12), (1, 1, 1), 52, ["치즈 오믈렛", "Cheese Omelette"],

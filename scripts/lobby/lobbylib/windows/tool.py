@@ -39,7 +39,7 @@ def tool_row(n):
         picture(n),
         ui("Title", 60, 62, 300, 40, [text(f"LV1 {en}", 26, DARK, True, "MiddleLeft", wrap=False)]),
         ui("PieceIcon", -55, 18, 44, 44, [img("Tool/UI_ToolPiece", preserveAspect=True)]),
-        gauge("PieceGauge", 85, 18, 210, 42, "UI/Gauge_Fill_Yellow", 0.0, "0.0%", 20),
+        gauge("PieceGauge", 85, 18, 210, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
         text_button("InfoButton", -140, -72, 130, 62, "UI/Button_Blue",
                     [call("ToolDescSet", "@" + call_ref(n)), call("OpenWindow", "toolDesc")], "설명", "About", 24),
         text_button("UpgradeButton", 95, -72, 190, 62, "UI/Button_Green",

@@ -15,12 +15,13 @@ LINKS = {"CMenuSelectManager": {
 
 
 def panel(n):
+    # Positions are from the panel's centre (it is 400 high).
     lines = T.DESC_FIELDS[n]
-    kids = [ui("Title", 0, -30, 440, 48, [text("", 30, DARK, True)])]
+    kids = [ui("Title", 0, 170, 440, 48, [text("", 30, DARK, True)])]
     for k in range(len(lines)):
-        kids.append(ui(f"Ability{k + 1}", 0, -80 - k * 38, 420, 36, [text("", 24, "#2f6b2a", True, "MiddleLeft")]))
-    top = -80 - len(lines) * 38 - 10
-    kids.append(ui("Desc", 0, top - 70, 420, 140, [text("", 24, SOFT, False, "UpperLeft")]))
+        kids.append(ui(f"Ability{k + 1}", 0, 122 - k * 38, 420, 36, [text("", 24, "#2f6b2a", True, "MiddleLeft")]))
+    top = 122 - len(lines) * 38
+    kids.append(ui("Desc", 0, top - 80, 420, 140, [text("", 24, SOFT, False, "UpperLeft")]))
     return node(f"ToolDescPanel{n}", [rect(0, 0, 440, 400, anchor=[0.5, 1], pivot=[0.5, 1])], kids, active=False)
 
 
