@@ -2,6 +2,8 @@
 
 #include "game/lobby/CAutoButton.h"
 #include "game/lobby/CCookInfo.h"
+#include "game/lobby/CCookNoticeInfo.h"
+#include "game/presentation/Language.h"
 #include "tests/game/lobby/ShippedLobby.h"
 
 namespace grumo::test {
@@ -197,7 +199,8 @@ TEST_F(Cooking, ALockedRecipeShowsItsChapterAndTheBadgeWaitsForTheTutorials) {
   Set(ItemKey(keys::kTutorialMenu, 3), 2);
   menu->AllNoticeCheck();
   EXPECT_TRUE(menu->_cookNotice->activeSelf());
-  EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/CookButton/CookNotice/Bubble/Words"), "새 요리를 열 수 있어요!")
+  EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/CookButton/CookNotice/Bubble/Words"),
+            menu->_cookNotice->GetComponent<CCookNoticeInfo>()->_noticeNewCooks.Get(CurrentLanguage()))
       << "the last recipe with a notice decides";
 }
 

@@ -5,7 +5,9 @@
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/CToolHUIMoveEnd.h"
 #include "game/lobby/CToolInfo.h"
+#include "game/lobby/CToolNoticeInfo.h"
 #include "game/lobby/CToolPrefabDesPoses.h"
+#include "game/presentation/Language.h"
 #include "tests/game/lobby/ShippedLobby.h"
 
 namespace grumo::test {
@@ -80,7 +82,7 @@ TEST_F(ToolList, AnUpgradeSpendsTheLevelsRequirementAndKeepsTheRest) {
   for (int n = 1; n <= 16; ++n) EXPECT_EQ(menu->_toolUpgradeInfoes[n - 1]->activeSelf(), n == 2) << n;
   EXPECT_EQ(ball->_pieceCountText->text(), "40.0%");
   EXPECT_TRUE(ball->_toolLevelUpButtonGray->activeSelf());
-  EXPECT_EQ(ball->_toolTitleText->text(), "LV4 " + ball->_toolTitles.Get(0));
+  EXPECT_EQ(ball->_toolTitleText->text(), "LV4 " + ball->_toolTitles.Get(CurrentLanguage()));
 }
 
 TEST_F(ToolList, AtTheTopOnlyTheTopButtonShowsAndDamagedSavesReadWithinTheTable) {
@@ -139,7 +141,8 @@ TEST_F(ToolList, NoToolNoticeBeforeTheToolTutorialButTheBoxNoticeIsKeptUpToDate)
   Set(ItemKey(keys::kTutorialMenu, 3), 2);
   menu->AllNoticeCheck();
   EXPECT_TRUE(menu->_toolNotice->activeSelf());
-  EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/ToolButton/ToolNotice/Bubble/Words"), "도구를 강화할 수 있어요!");
+  EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/ToolButton/ToolNotice/Bubble/Words"),
+            menu->_toolNotice->GetComponent<CToolNoticeInfo>()->_noticeToolUpgrades.Get(CurrentLanguage()));
 }
 
 TEST_F(ToolList, RewardIconsLandOnTheMarkedPlace) {

@@ -8,6 +8,7 @@
 #include "game/lobby/CToolInfo.h"
 #include "game/lobby/CToolUpgradeInfoFamily.h"
 #include "game/lobby/ToolPanelTable.h"
+#include "game/presentation/Language.h"
 #include "game/tools/CBulletLevelDamage.h"
 #include "tests/game/lobby/ShippedLobby.h"
 
@@ -63,8 +64,8 @@ TEST_F(ToolPanels, TheMagnetsResultShowsItsRangeBeforeAndAfterAndNothingElse) {
   auto* desc = Panel<CToolDesc3>("Canvas/ToolDescWindow");
   desc->_bulletPrefab = result->_bulletPrefab;
   desc->RefreshToolDesc();
-  EXPECT_EQ(desc->_toolAbility1->text(), desc->_toolAbilities1.Get(0) + " : 2");
-  EXPECT_EQ(desc->_toolAbility2->text(), desc->_toolAbilities2.Get(0) + " : 9.5");
+  EXPECT_EQ(desc->_toolAbility1->text(), desc->_toolAbilities1.Get(CurrentLanguage()) + " : 2");
+  EXPECT_EQ(desc->_toolAbility2->text(), desc->_toolAbilities2.Get(CurrentLanguage()) + " : 9.5");
 }
 
 TEST_F(ToolPanels, ALevelOneToolLeavesItsResultLabelsAndAMissingTemplateHidesItsLines) {
@@ -80,7 +81,8 @@ TEST_F(ToolPanels, ALevelOneToolLeavesItsResultLabelsAndAMissingTemplateHidesIts
   desc->RefreshToolDesc();
   EXPECT_FALSE(desc->_toolAbility1->gameObject()->activeSelf());
   EXPECT_FALSE(desc->_toolAbility2->gameObject()->activeSelf());
-  EXPECT_EQ(desc->_toolTitle->text(), " LV 1  " + desc->_toolInfo->_toolTitles.Get(0)) << "title and text remain";
+  EXPECT_EQ(desc->_toolTitle->text(), " LV 1  " + desc->_toolInfo->_toolTitles.Get(CurrentLanguage()))
+      << "title and text remain";
   EXPECT_FALSE(desc->_toolDesc->text().empty());
 
   auto* statue = Panel<CToolDesc16>("Canvas/ToolDescWindow");
