@@ -82,10 +82,8 @@ void COutgameOptionWindow::BgmOnOff(int BgmSwitch) {
   if (CMenuSelectManager* menu = CMenuSelectManager::Instance()) menu->ButtonSound1();
   if (CGameDataManager* data = CGameDataManager::Instance()) data->SaveBgmOnOff(BgmSwitch);
   if (CLobbySoundManager* music = lobbySoundManager.get()) {
-    if (BgmSwitch == 1)
-      music->LobbyBgmOn();
-    else
-      music->LobbyBgmOff();
+    if (BgmSwitch == 1) music->LobbyBgmOn();
+    else music->LobbyBgmOff();
   }
   OptionCheckRefresh();
 }
@@ -114,8 +112,8 @@ void COutgameOptionWindow::OptionCheckRefresh() {
 }
 
 void COutgameOptionWindow::OptionTextRefresh() {
-  LocText* titles[] = {&_outgameOptionTitles1, &_outgameOptionTitles2, &_outgameOptionTitles3,
-                       &_outgameOptionTitles4, &_outgameOptionTitles5};
+  LocText* titles[] = {&_outgameOptionTitles1, &_outgameOptionTitles2, &_outgameOptionTitles3, &_outgameOptionTitles4,
+                       &_outgameOptionTitles5};
   for (size_t i = 0; i < 5; ++i)
     ShowNoticeText(*titles[i], i < _outgameOptionTexts.size() ? _outgameOptionTexts[i] : Handle<Text>());
 }
