@@ -195,7 +195,116 @@ def hedgehog():
     card(11, "Hedgehog")
 
 
-TOOLS = [rock, honeycomb, hedgehog]
+# ---------------------------------------------------------------- the ghost (7)
+
+# The grab never kills (it leaves at least one hit point); the fall after the release does the rest. A fifth of a
+# Grumo's hit points at level 1, half at level 10, so a strong Grumo (30) dropped from the roof after a level-10
+# grab is at 15 and usually breaks on landing; each level adds two to four points of percentage.
+GHOST_PERCENTS = [20, 22, 25, 28, 30, 33, 36, 40, 44, 50]
+
+
+def animator(name, data):
+    path = os.path.join(ROOT, "..", "animators", name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def ghost():
+    dot("Ghost")
+    animator("GhostVanish", {
+        "parameters": {"Disappear": "trigger"}, "defaultState": "Idle",
+        "clips": {"vanish": {"length": 0.8, "curves": [
+            {"property": "scale", "interp": "smooth", "keys": [[0, [0.7, 0.7]], [0.25, [1.1, 1.1]], [0.8, [1.5, 1.5]]]},
+            {"path": "Image", "component": "SpriteRenderer", "field": "alpha", "keys": [[0, 1], [0.4, 0.8], [0.8, 0]]},
+            {"path": "Ghost", "component": "SpriteRenderer", "field": "alpha", "keys": [[0, 0.9], [0.3, 0]]}]}},
+        "states": {"Idle": {}, "Vanish": {"clip": "vanish"}},
+        "transitions": [{"from": "Idle", "to": "Vanish", "conditions": [{"param": "Disappear"}]}]})
+    write("Tool", "Effect_GhostVanish", {
+        "name": "Effect_GhostVanish",
+        "components": [{"type": "Animator", "controller": "GhostVanish"}],
+        "children": [picture("Bullet/Ghost_Vanish", [1.2, 1.2], 40),
+                     picture("Bullet/Bullet_7", [0.9, 0.9], 41, name="Ghost")]})
+    write("Tool", "Ghost", {
+        "name": "Ghost", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "gravityScale": 0, "freezeRotation": True},
+            {"type": "CircleCollider2D", "radius": 0.36, "isTrigger": True},
+            common(7, 0, 0, 4.5, 8, gravity=False, dot_name="Ghost"),
+            {"type": "CBulletLevelPecentDamage", "_percentDamages": GHOST_PERCENTS},
+            {"type": "CBulletPos"},
+            {"type": "CBulletGhost", "_dieEffectPrefab": tpl("Effect_GhostVanish")}],
+        "children": [picture("Bullet/Bullet_7", [0.9, 0.9], 22)]})
+    card(7, "Ghost")
+
+
+# ---------------------------------------------------------------- the tornado (9)
+
+# Only its throw power rises: a faster tornado crosses the stage more often in its 5 s and meets more of what it
+# flings. The steps are a little larger than the stone's, since the tornado keeps its speed.
+TORNADO_POWERS = [7.0, 7.3, 7.6, 7.9, 8.2, 8.5, 8.8, 9.1, 9.4, 9.8]
+
+
+def tornado():
+    dot("Tornado")
+    write("Tool", "Tornado", {
+        "name": "Tornado", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "freezeRotation": True},
+            {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
+            common(9, 0, 0, TORNADO_POWERS[0], 5, level_power=True, dot_name="Tornado"),
+            {"type": "CBulletLevelThrowPower", "_throwPowers": TORNADO_POWERS},
+            {"type": "CBulletPos"},
+            {"type": "CBulletTornado", "_bulletImage": "Image"}],
+        "children": [picture("Bullet/Bullet_9", [1.1, 1.1], 22)]})
+    card(9, "Tornado")
+
+
+# ---------------------------------------------------------------- the bomb bug (10)
+
+# Each gas blast deals 4 to everything in 1.2 units; the ridden Grumo takes every one. Two blasts at level 1 (8, a
+# weak Grumo survives with the fall it causes), six at level 10 (24 to the ridden Grumo and its neighbours): one more
+# blast every two or three levels, with throw power in the levels between.
+BOMBBUG_COUNTS = [2, 2, 3, 3, 3, 4, 4, 5, 5, 6]
+BOMBBUG_POWERS = STONE_POWERS
+
+
+def bomb_bug():
+    dot("BombBug")
+    piece("Piece_BombBug", "Bullet/Piece_10", 0.07, 0.3)
+    animator("BombBug", {
+        "parameters": {"GasBoom": "trigger"}, "defaultState": "Idle",
+        "clips": {
+            "idle": {"length": 0.1, "curves": [{"path": "Gas", "property": "active", "keys": [[0, False]]}]},
+            "gas": {"length": 0.7, "curves": [
+                {"path": "Gas", "property": "active", "keys": [[0, True]]},
+                {"path": "Gas", "property": "scale", "interp": "smooth", "keys": [[0, [0.3, 0.3]], [0.2, [1, 1]],
+                                                                                   [0.7, [1.15, 1.15]]]},
+                {"path": "Gas", "component": "SpriteRenderer", "field": "alpha", "keys": [[0, 0.95], [0.35, 0.8],
+                                                                                          [0.7, 0]]},
+                {"path": "Image", "property": "scale", "interp": "smooth",
+                 "keys": [[0, [1, 1]], [0.08, [1.25, 0.8]], [0.2, [0.95, 1.05]], [0.3, [1, 1]]]}]}},
+        "states": {"Idle": {"clip": "idle"}, "Gas": {"clip": "gas"}},
+        "transitions": [{"from": "any", "to": "Gas", "conditions": [{"param": "GasBoom"}], "toSelf": True},
+                        {"from": "Gas", "to": "Idle", "exitTime": 1}]})
+    write("Tool", "BombBug", {
+        "name": "BombBug", "tag": "Bullet",
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "angularDrag": 0.5},
+            {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True, "bounciness": 0.3},
+            common(10, 4, 1, BOMBBUG_POWERS[0], 10, level_power=True, dot_name="BombBug"),
+            {"type": "CBulletLevelAttackCount", "_attackCounts": BOMBBUG_COUNTS},
+            {"type": "CBulletLevelThrowPower", "_throwPowers": BOMBBUG_POWERS},
+            {"type": "CBulletPos"},
+            {"type": "Animator", "controller": "BombBug"},
+            {"type": "CBulletBombBug", "_bulletLevelAttackCount": ".", "_bulletCommon": ".", "_animator": ".",
+             "_dieEffectPrefab": tpl("Piece_BombBug")}],
+        "children": [picture("Bullet/Bullet_10", [0.8, 0.8], 22),
+                     picture("Bullet/BombBug_Gas", [2.4, 2.4], 35, name="Gas", active=False)]})
+    card(10, "BombBug")
+
+
+TOOLS = [rock, honeycomb, hedgehog, ghost, tornado, bomb_bug]
 
 if __name__ == "__main__":
     for make in TOOLS:

@@ -26,8 +26,9 @@ const ShippedTool kTools[] = {{"templates/Tool/Stone", 1, true},        {"templa
                               {"templates/Tool/StoneStatue", 16, false}};
 
 // Splitting, grabbing and bouncing tools.
-const ShippedTool kMoreTools[] = {
-    {"templates/Tool/Rock", 8, false}, {"templates/Tool/Hedgehog", 11, false}, {"templates/Tool/Honeycomb", 15, false}};
+const ShippedTool kMoreTools[] = {{"templates/Tool/Ghost", 7, false},     {"templates/Tool/Rock", 8, false},
+                                  {"templates/Tool/Tornado", 9, false},   {"templates/Tool/BombBug", 10, false},
+                                  {"templates/Tool/Hedgehog", 11, false}, {"templates/Tool/Honeycomb", 15, false}};
 
 class ShippedToolTest : public ToolTest, public ::testing::WithParamInterface<ShippedTool> {};
 
@@ -61,7 +62,7 @@ TEST_P(ShippedToolTest, TemplateIsACompleteToolWhoseUpgradesPayOff) {
   if (t.levelled) {
     EXPECT_FLOAT_EQ(RB(tool)->mass(), 1.0f) << "thrown tools weigh 1, so the preview's arc is the flight";
   }
-  EXPECT_FLOAT_EQ(RB(tool)->gravityScale(), 1);
+  EXPECT_FLOAT_EQ(RB(tool)->gravityScale(), common->_gravity ? 1 : 0) << "the preview bends as the flight does";
   Frames(1);
   EXPECT_EQ(gm->savedBullet.get(), tool) << "a main tool becomes the current tool";
 
