@@ -4,12 +4,18 @@
 #include "game/data/SaveKeys.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "game/lobby/CToolInfo.h"
+#include "game/tools/ToolIndex.h"
 
 namespace grumo {
 
 namespace {
 
-std::string ToolPicture(int toolIndex) { return "Tool/UI_Tool_" + std::to_string(toolIndex); }
+// "Tool/UI_Tool_16" is the heart of the ad rewards, so the statue shows its
+// description picture instead.
+std::string ToolPicture(int toolIndex) {
+  if (toolIndex == ToolIndex::kLast) return "Tool/UI_ToolDesc_" + std::to_string(toolIndex);
+  return "Tool/UI_Tool_" + std::to_string(toolIndex);
+}
 
 // Deactivates every panel, then activates panel i (when there is one).
 void ShowOnly(const std::vector<Handle<GameObject>>& panels, int i) {

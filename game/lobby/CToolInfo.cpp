@@ -81,7 +81,8 @@ std::string CToolInfo::CheckContent() const {
   if (_toolIndex >= 2 && _toolIndex < ToolIndex::kLast && _openSpannerCount < 1)
     return "_openSpannerCount of tool " + std::to_string(_toolIndex) + " must be at least 1";
   if (_openSpannerCount < 0) return "_openSpannerCount must not be negative";
-  std::string picture = "Tool/UI_Tool_" + std::to_string(_toolIndex);
+  std::string picture =
+      (_toolIndex == ToolIndex::kLast ? "Tool/UI_ToolDesc_" : "Tool/UI_Tool_") + std::to_string(_toolIndex);
   if (!Assets::SpriteFile(picture)) return "tool " + std::to_string(_toolIndex) + " has no picture " + picture;
   return {};
 }

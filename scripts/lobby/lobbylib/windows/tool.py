@@ -26,8 +26,13 @@ def info_ref(n):
     return f"{_W}[_toolIndex={n}]"
 
 
+def sprite(n):
+    # UI_Tool_16 is the heart reward; the statue shows its description picture.
+    return f"Tool/UI_ToolDesc_{n}" if n == 16 else f"Tool/UI_Tool_{n}"
+
+
 def picture(n):
-    return ui("Picture", -160, 22, 110, 110, [img(f"Tool/UI_Tool_{n}", preserveAspect=True)])
+    return ui("Picture", -160, 22, 110, 110, [img(sprite(n), preserveAspect=True)])
 
 
 def tool_row(n):
@@ -64,7 +69,7 @@ def tool_row(n):
                                                  "_missionStrings": T.LAST_MISSION}]),
         ]
     lock_kids = [
-        ui("Picture", -160, 22, 110, 110, [img(f"Tool/UI_Tool_{n}", preserveAspect=True, color="#00000099")]),
+        ui("Picture", -160, 22, 110, 110, [img(sprite(n), preserveAspect=True, color="#00000099")]),
         ui("Lock", -160, 22, 56, 56, [img("Icon/Icon_Lock", preserveAspect=True)]),
         label("Name", 60, 62, 300, 40, ko, en, 26, DARK, True, "MiddleLeft"),
     ] + need + [
