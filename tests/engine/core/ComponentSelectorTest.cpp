@@ -30,8 +30,7 @@ TEST(ComponentSelector, PicksTheComponentWhoseFieldReadsAsTheValue) {
   EXPECT_TRUE(RunBoundCall(e, BoundCall{"List:Recorder[label=b]", "Hit", {}}, "test"));
   EXPECT_EQ(b->hits, 8);
   EXPECT_EQ(a->hits, 0);
-  EXPECT_NE(CheckBoundCall(e, BoundCall{"List:Recorder[label=z]", "Hit", {}}).find("with label=z"),
-            std::string::npos);
+  EXPECT_NE(CheckBoundCall(e, BoundCall{"List:Recorder[label=z]", "Hit", {}}).find("with label=z"), std::string::npos);
 }
 
 }  // namespace
