@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
+#include "game/data/StageFiles.h"
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/LobbyFormat.h"
 #include "game/presentation/Language.h"
@@ -46,6 +47,7 @@ void CTripInfo::Reflect(TypeBuilder<CTripInfo>& t) {
       .field("_chapterName07", &M::_chapterName07)
       .field("_missonNameTexts", &M::_missonNameTexts)
       .field("_missonName", &M::_missonName)
+      .field("_comingSoonText", &M::_comingSoonText)
       .field("_lastStages", &M::_lastStages)
       .field("countryNum", &M::countryNum)
       .op("TripInfoRefresh", &M::TripInfoRefresh)
@@ -96,8 +98,33 @@ void CTripInfo::Start() {
       int stageCount = c - 1 < static_cast<int>(data->stages.size()) ? data->stages[static_cast<size_t>(c - 1)] : 0;
       _lastStages[static_cast<size_t>(c - 1)] = std::min(cleared, stageCount);
     }
+    chapterReady.clear();
+    for (int c = 1; c <= data->chapterCount; ++c) {
+      int stageCount = c - 1 < static_cast<int>(data->stages.size()) ? data->stages[static_cast<size_t>(c - 1)] : 0;
+      chapterReady.push_back(MissingStageFiles(c, stageCount).empty());
+    }
   }
   TripTextRefresh();
+}
+
+bool CTripInfo::Ready(int i) const {
+  return i < 0 || i >= static_cast<int>(chapterReady.size()) || chapterReady[static_cast<size_t>(i)];
+}
+
+// Rows of chapters not in the content yet: their locked look, the line that
+// they are on their way, and no usable start or unlock button.
+void CTripInfo::ShowComingSoon() {
+  int n = PlayerPrefs::GetInt(keys::kOpenChapters);
+  for (int i = 1; i < static_cast<int>(chapterReady.size()); ++i) {
+    if (Ready(i)) continue;
+    Write(_missonNameTexts, i - 1, _comingSoonText.Get(countryNum));
+    if (i < n) {  // opened in the save, but not playable
+      Show(_unLockFrames, i, false);
+      Show(_lockFrames, i, true);
+    }
+    Show(_unLockButtons, i - 1, false);
+    Show(_unLockButtonGrays, i - 1, true);
+  }
 }
 
 void CTripInfo::TripTextRefresh() {
@@ -109,6 +136,7 @@ void CTripInfo::TripTextRefresh() {
   CGameDataManager* data = CGameDataManager::Instance();
   int lockedRows = data ? data->chapterCount - 1 : static_cast<int>(_missonNameTexts.size());
   for (int i = 0; i < lockedRows; ++i) Write(_missonNameTexts, i, _missonName.Get(countryNum));
+  ShowComingSoon();
 }
 
 void CTripInfo::TripInfoRefresh() {
@@ -161,6 +189,7 @@ void CTripInfo::TripInfoRefresh() {
     Show(_unLockButtons, n - 1, ready);
     Show(_unLockButtonGrays, n - 1, !ready);
   }
+  ShowComingSoon();
 }
 
 }  // namespace grumo

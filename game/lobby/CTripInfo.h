@@ -32,6 +32,9 @@ class CTripInfo : public Component {
       _chapterName07;
   std::vector<Handle<Text>> _missonNameTexts;  // one per locked row
   LocText _missonName;
+  // A chapter whose stages are not all in the content stays locked, saying so.
+  LocText _comingSoonText{{"이 여행은 준비 중이에요. 곧 찾아와요!", "This trip is on its way. Coming soon!"}};
+  std::vector<bool> chapterReady;  // per chapter: every stage file is there
 
   std::vector<int> _lastStages;
   int countryNum = 0;
@@ -45,6 +48,8 @@ class CTripInfo : public Component {
 
  private:
   static void Reflect(TypeBuilder<CTripInfo>& t);
+  bool Ready(int chapterIndex) const;
+  void ShowComingSoon();
   const LocText* ChapterNum(int k) const;
   const LocText* ChapterName(int k) const;
 };
