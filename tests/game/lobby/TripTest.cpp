@@ -54,6 +54,10 @@ class TripTest : public LobbyFixture {
       info->_missonName = {{"모두 클리어", "Clear them all"}};
     };
     StartLobby();
+    // This lobby's design table names stages of every chapter; the shipped
+    // content's own (Trip scenarios) decides which it holds.
+    info->chapterReady.assign(7, true);
+    info->TripTextRefresh();
   }
   std::string Label(int c) { return info->_stageTexts[c - 1]->text(); }
   std::string GrayLabel(int c) { return info->_stageGrayTexts[c - 1]->text(); }
