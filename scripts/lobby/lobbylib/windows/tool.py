@@ -64,7 +64,7 @@ def tool_row(n):
     else:
         need = [
             gauge("SpannerGauge", 60, 18, 260, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
-            ui("Mission", -50, -72, 230, 64, [text("", 17, SOFT, False, "MiddleLeft"),
+            ui("Mission", -62, -72, 200, 64, [text("", 17, SOFT, False, "MiddleLeft"),
                                                 {"type": "CToolLastMission", "_missionText": _ROWS + f"Row{n}/LockFrame/Mission",
                                                  "_missionStrings": T.LAST_MISSION}]),
         ]
