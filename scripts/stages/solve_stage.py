@@ -108,19 +108,23 @@ class Pool:
 
 
 def holds(grumo, path, throws, seq):
-    """True when seq clears with its last throw in fresh processes under every timing and seed."""
+    """2 when seq clears with its last throw in fresh processes under every timing and seed; 1 when it clears
+    under all of them but some clear it a throw early (the recorded timing and seed 1 still need every throw,
+    so the scenario stays valid); 0 otherwise."""
+    level = 2
     for seed in SEEDS:
         for timing in TIMINGS:
             g = Game(grumo, seed)  # fresh, so the first play of each run is the one a scenario replays
             try:
                 cleared, _, _, used = g.play(path, throws, seq, *timing)
-                ok = cleared and used == len(seq)  # a scenario throws every aim it lists
             except (RuntimeError, BrokenPipeError):
-                ok = False
+                cleared, used = False, 0
             g.close()
-            if not ok:
-                return False
-    return True
+            if not cleared or (used != len(seq) and seed == SEEDS[0] and timing == TIMINGS[0]):
+                return 0
+            if used != len(seq):
+                level = 1
+    return level
 
 
 def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
@@ -142,9 +146,9 @@ def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
 
         clears.sort(key=forgiving, reverse=True)
         checked = pool.map(lambda s: holds(grumo, path, throws, s), clears[:max_tries])
-        for s, ok in zip(clears, checked):
-            if ok:
-                return s, single
+        best = max(range(len(checked)), key=lambda i: checked[i], default=None)
+        if best is not None and checked[best]:
+            return clears[best], single
         order = sorted(range(len(seqs)), key=lambda i: (results[i][1], results[i][2]))
         kept = []
         for i in order:  # keep sequences that differ in their last aim by more than a finger's width
