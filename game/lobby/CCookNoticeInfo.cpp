@@ -14,10 +14,16 @@ void CCookNoticeInfo::Reflect(TypeBuilder<CCookNoticeInfo>& t) {
       .field("_noticeMakeCooks", &M::_noticeMakeCooks)
       .field("countryNum", &M::countryNum)
       .op("NoticeNewCook", &M::NoticeNewCook)
-      .op("NoticeMakeCook", &M::NoticeMakeCook);
+      .op("NoticeMakeCook", &M::NoticeMakeCook)
+      .op(kLanguageChanged, &M::Reshow);
+}
+
+void CCookNoticeInfo::Reshow() {
+  if (shown_) Show(*shown_);
 }
 
 void CCookNoticeInfo::Show(const LocText& texts) {
+  shown_ = &texts;
   countryNum = CurrentLanguage();
   if (Text* t = _cookNotice.get()) t->SetText(texts.Get(countryNum));
 }

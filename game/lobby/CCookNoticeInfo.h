@@ -21,6 +21,9 @@ class CCookNoticeInfo : public Component {
  private:
   static void Reflect(TypeBuilder<CCookNoticeInfo>& t);
   void Show(const LocText& texts);
+  // The words shown last, written again in a newly chosen language.
+  void Reshow();
+  const LocText* shown_ = nullptr;
 };
 
 }  // namespace grumo

@@ -16,10 +16,16 @@ void CToolNoticeInfo::Reflect(TypeBuilder<CToolNoticeInfo>& t) {
       .field("countryNum", &M::countryNum)
       .op("NoticeToolBox", &M::NoticeToolBox)
       .op("NoticeNewTool", &M::NoticeNewTool)
-      .op("NoticeToolUpgrade", &M::NoticeToolUpgrade);
+      .op("NoticeToolUpgrade", &M::NoticeToolUpgrade)
+      .op(kLanguageChanged, &M::Reshow);
+}
+
+void CToolNoticeInfo::Reshow() {
+  if (shown_) Show(*shown_);
 }
 
 void CToolNoticeInfo::Show(const LocText& texts) {
+  shown_ = &texts;
   countryNum = CurrentLanguage();
   if (Text* t = _toolNotice.get()) t->SetText(texts.Get(countryNum));
 }

@@ -23,6 +23,9 @@ class CToolNoticeInfo : public Component {
  private:
   static void Reflect(TypeBuilder<CToolNoticeInfo>& t);
   void Show(const LocText& texts);
+  // The words shown last, written again in a newly chosen language.
+  void Reshow();
+  const LocText* shown_ = nullptr;
 };
 
 }  // namespace grumo

@@ -143,6 +143,12 @@ TEST_F(ToolList, NoToolNoticeBeforeTheToolTutorialButTheBoxNoticeIsKeptUpToDate)
   EXPECT_TRUE(menu->_toolNotice->activeSelf());
   EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/ToolButton/ToolNotice/Bubble/Words"),
             menu->_toolNotice->GetComponent<CToolNoticeInfo>()->_noticeToolUpgrades.Get(CurrentLanguage()));
+  // A language switch rewrites the words on show.
+  const int other = 1 - CurrentLanguage();
+  ChangeLanguage(e, other);
+  EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/ToolButton/ToolNotice/Bubble/Words"),
+            menu->_toolNotice->GetComponent<CToolNoticeInfo>()->_noticeToolUpgrades.Get(other));
+  EXPECT_EQ(Tool(1)->_toolTitleText->text(), "LV1 " + Tool(1)->_toolTitles.Get(other));
 }
 
 TEST_F(ToolList, RewardIconsLandOnTheMarkedPlace) {
