@@ -69,6 +69,8 @@ inline constexpr const char* kHeartAdsCount = "rdHeartAdsCount";
 // Written outside the data manager
 inline constexpr const char* kChapter = "Chapter";            // chapter chosen for the next stage
 inline constexpr const char* kGameDataDate = "gameDataDate";  // the start screen's save stamp
+// A watched first-network video's reward (0 spanner, 1..15 a tool) until the player confirms it.
+inline constexpr const char* kAdsPendingReward = "gdAdsPendingReward";
 
 }  // namespace grumo::keys
 

@@ -18,7 +18,9 @@ import time
 
 ARGS = ["--headless", "--lang", "en", "--clock", "2026-05-01 09:00:00", "--seed", "7", "--scene", "Lobby"]
 # Keys every start rewrites before its first commit, so they say nothing about what survived.
-VOLATILE = ("gdCountry", "gdHiddenCode")
+# The lobby's tool-box refresh stamps the box count's date at its start and again whenever a
+# video has loaded.
+VOLATILE = ("gdCountry", "gdHiddenCode", "gdToolBoxCountNowTime")
 
 
 def step_lines(k):

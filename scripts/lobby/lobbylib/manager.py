@@ -24,8 +24,8 @@ def manager():
     menu.update(links("CMenuSelectManager"))
     timer = {"type": "CTimeManager"}
     timer.update(links("CTimeManager"))
-    # The rewarded-video manager arrives with the ads; until then no video is ever ready.
-    timer["_adsManager"] = None
+    # The first network's manager says whether a video is ready.
+    timer["_adsManager"] = "AdsManager"
     prefab = {
         "type": "CLobbyPrefabCreate",
         "_lobbyUiCanvasPos": "Map/FlyingIcons", "_tripStartPos": "Map/TripStartPos",
@@ -47,3 +47,11 @@ def sound_manager():
     return node("LobbySoundManager", [{"type": "CLobbySoundManager", "bgmLobby": "LobbySoundManager/bgmLobby",
                                        "bgmEnd": "LobbySoundManager/bgmEnd"}], [
         audio("bgmLobby", "bgmLobby", loop=True, play=True), audio("bgmEnd", "bgmEnd", loop=True)])
+
+
+def ads_managers():
+    """The two ad networks' managers, each on its own object: the first one
+    survives scene changes (a later lobby's copy takes over from it)."""
+    places = {"_lobbyPrefabCreate": MGR, "_toolPrefabDesPoses": "Map/ToolDestinations"}
+    return [node("AdsManager", [dict({"type": "CAdsManager", "isTestAd": False}, **places)]),
+            node("SubAdsManager", [dict({"type": "CSubAdsManager", "_testMode": False}, **places)])]

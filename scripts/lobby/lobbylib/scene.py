@@ -15,7 +15,7 @@ def scene():
         canvas,
         manager.manager(),
         manager.sound_manager(),
-    ]}
+    ] + manager.ads_managers()}
 
 
 def templates():
