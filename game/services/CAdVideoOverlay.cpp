@@ -55,7 +55,9 @@ void CAdVideoOverlay::Update(float dt) {
 void CAdVideoOverlay::Complete() {
   if (completed) return;
   completed = true;
-  if (Text* t = _countdownText.get()) t->SetText("");
+  // The countdown's badge goes with its number.
+  if (Text* t = _countdownText.get())
+    if (Transform* badge = t->transform()->parent()) badge->gameObject()->SetActive(false);
   if (Text* c = _captionText.get()) c->SetText(_doneText.Get(CurrentLanguage()));
   if (LocalAdNetwork* n = LocalAds::Get().showing()) n->VideoCompleted();
 }
