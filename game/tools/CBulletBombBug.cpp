@@ -54,7 +54,9 @@ void CBulletBombBug::OnTriggerEnter2D(Collider2D& other) {
   } else if (g->CompareTag(tags::kGround)) {
     if (CBulletCommon* common = _bulletCommon.get()) common->DestroyBullet();
   } else if (g->CompareTag(tags::kGrumo)) {
-    if (!grabGrumo && !targetGrumo.get()) Ride(*g);
+    CBulletCommon* common = _bulletCommon.get();
+    // A bug removed in this frame (the turn-end button) lands on nothing.
+    if (!grabGrumo && !targetGrumo.get() && !(common && common->removed())) Ride(*g);
   }
 }
 

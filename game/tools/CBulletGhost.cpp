@@ -43,12 +43,14 @@ void CBulletGhost::Start() {
 
 void CBulletGhost::OnTriggerEnter2D(Collider2D& other) {
   GameObject* g = other.gameObject();
-  if (!g) return;
+  auto* common = gameObject()->GetComponent<CBulletCommon>();
+  // A ghost removed in this frame grabs nothing: it could never let go.
+  if (!g || !common || common->removed()) return;
   if (g->CompareTag(tags::kGrumo)) {
     if (!targetGrumo.get()) Grab(*g);
   } else if (g->CompareTag(tags::kRoof) || g->CompareTag(tags::kWall)) {
     GrabGrumoOff();
-    if (auto* common = gameObject()->GetComponent<CBulletCommon>()) common->DestroyBullet();
+    common->DestroyBullet();
   }
 }
 

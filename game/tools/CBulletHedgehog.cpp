@@ -72,6 +72,8 @@ Routine CBulletHedgehog::FireThorn() {
   co_await Wait(0.3f);
   ClearSubBullets();
   for (int v = 0; v < subBulletCount / kThornsPerVolley; ++v) {
+    // Removed by the turn-end button in this frame: no more volleys.
+    if (auto* common = gameObject()->GetComponent<CBulletCommon>(); !common || common->removed()) co_return;
     if (auto* sound = CGameSoundManager::Instance()) sound->HeigehogFire();
     const Vec2 centre = transform()->position();
     for (const Handle<GameObject>& pose : _shotPoses) {

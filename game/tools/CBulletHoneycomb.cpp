@@ -34,7 +34,8 @@ void CBulletHoneycomb::Start() {
 
 void CBulletHoneycomb::OnCollisionEnter2D(const Collision2D&) {
   // Only the first contact counts; others queued in the same frame do not.
-  if (burst_) return;
+  // A comb already removed (by the turn-end button, in this frame) releases nothing.
+  if (burst_ || gameObject()->GetComponent<CBulletCommon>()->removed()) return;
   burst_ = true;
   const Vec2 at = transform()->position();
   const int damage = gameObject()->GetComponent<CBulletCommon>()->_damage;

@@ -48,7 +48,8 @@ void CBulletRock::ShowImage(int i, bool on) {
 
 void CBulletRock::OnCollisionEnter2D(const Collision2D&) {
   // Contacts queued in the frame of the split are the collider's last.
-  if (split_) return;
+  // A rock already removed (by the turn-end button, in this frame) splits no more.
+  if (split_ || gameObject()->GetComponent<CBulletCommon>()->removed()) return;
   if (auto* sound = CGameSoundManager::Instance()) sound->RockHit();
   currentHitCount += 1;
   if (currentHitCount < maxHitCount) {

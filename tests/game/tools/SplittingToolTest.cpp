@@ -209,6 +209,27 @@ TEST_F(SplittingToolTest, HoneycombReleasesEveryBeeAtItsFirstContactAndParksOutO
   EXPECT_FALSE(sprite->flipX());
 }
 
+// The turn-end button removes a tool at the end of the frame; a contact in
+// that frame must not leave pieces behind that no tool waits for.
+TEST_F(SplittingToolTest, ToolRemovedByTheTurnEndButtonReleasesNothingInThatFrame) {
+  GameObject* wall = Body("Wall", "Wall", {10, 5});
+  GameObject* comb = Hang("templates/Tool/Honeycomb", 15, 1);
+  gm->TurnEnd();
+  comb->GetComponent<CBulletHoneycomb>()->OnCollisionEnter2D(Touching(comb, wall));
+  EXPECT_TRUE(gm->subBullets.empty());
+  EXPECT_EQ(CountNamed("Bee_1"), 0);
+  Frames(1);
+
+  GameObject* rock = Hang("templates/Tool/Rock", 8, 1);
+  auto* r = rock->GetComponent<CBulletRock>();
+  r->OnCollisionEnter2D(Touching(rock, wall));
+  r->OnCollisionEnter2D(Touching(rock, wall));
+  gm->TurnEnd();
+  r->OnCollisionEnter2D(Touching(rock, wall));
+  EXPECT_TRUE(gm->subBullets.empty());
+  EXPECT_EQ(CountNamed("SubRock_1"), 0);
+}
+
 std::vector<GameObject*> Named(Engine& e, const std::string& name) {
   std::vector<GameObject*> out;
   for (GameObject* g : e.Objects())
