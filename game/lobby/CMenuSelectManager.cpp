@@ -11,6 +11,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/lobby/CCookInfo.h"
 #include "game/lobby/CLobbyWindow.h"
+#include "game/lobby/CStoryInfo.h"
 #include "game/lobby/CTimeManager.h"
 #include "game/lobby/CToolInfo.h"
 #include "game/lobby/CTripInfo.h"
@@ -100,7 +101,10 @@ void CMenuSelectManager::Reflect(TypeBuilder<CMenuSelectManager>& t) {
       .op("ToolDescSet", &M::ToolDescSet)
       .op("NextToolRefresh", &M::NextToolRefresh)
       .op("ToolUnlockNextReady", &M::ToolUnlockNextReady)
-      .op("ToolUpgradeButton", &M::ToolUpgradeButton);
+      .op("ToolUpgradeButton", &M::ToolUpgradeButton)
+      .op("StoryUnlock", &M::StoryUnlock)
+      .op("StoryInfoSet", &M::StoryInfoSet)
+      .op("PuzzlePut", &M::PuzzlePut);
 }
 
 void CMenuSelectManager::Awake() {

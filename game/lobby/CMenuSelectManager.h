@@ -16,6 +16,7 @@ using namespace eng;
 
 class CCookInfo;
 class CToolInfo;
+class CStoryInfo;
 
 // The lobby's controller: opens and closes its windows by name, keeps the
 // stack of open windows the back key unwinds, shows the player level, raises
@@ -112,6 +113,11 @@ class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager
   void NextToolRefresh(CToolInfo* toolInfoNext);
   void ToolUnlockNextReady(CToolInfo* toolInfo);
   void ToolUpgradeButton(CToolInfo* toolInfo);
+
+  // Stories (CMenuSelectManagerStory.cpp).
+  void StoryUnlock(CStoryInfo* storyInfo);
+  void StoryInfoSet(CStoryInfo* storyInfo);
+  void PuzzlePut(int puzzleIndex);
 
   // Rows of the scroll lists are this far apart.
   static constexpr int kRowPitch = 230;

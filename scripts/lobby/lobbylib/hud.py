@@ -2,7 +2,7 @@
 achievement buttons, the four main-window buttons and the notice badges on
 three of them ("cookNotice", "toolNotice", "storyNotice" are lobby windows too)."""
 from . import tools
-from .windows import cook
+from .windows import cook, story
 from .base import DARK, WHITE, button, call, gauge, img, label, lobby_window, node, rect, screen, text, ui
 
 _TOP = "Canvas/HUD/TopBar/"
@@ -10,8 +10,9 @@ _BADGES = {"CookNotice": "cookNotice", "ToolNotice": "toolNotice", "StoryNotice"
 _BUTTONS = {"CookNotice": "CookButton", "ToolNotice": "ToolButton", "StoryNotice": "StoryButton"}
 # The badge's words, chosen by the lists' notice checks.
 _NOTICE_TEXTS = {"CookNotice": dict({"type": "CCookNoticeInfo"}, **cook.NOTICE),
-                 "ToolNotice": dict({"type": "CToolNoticeInfo"}, **tools.NOTICE)}
-_NOTICE_FIELD = {"CookNotice": "_cookNotice", "ToolNotice": "_toolNotice"}
+                 "ToolNotice": dict({"type": "CToolNoticeInfo"}, **tools.NOTICE),
+                 "StoryNotice": dict({"type": "CStoryNoticeInfo"}, **story.NOTICE)}
+_NOTICE_FIELD = {"CookNotice": "_cookNotice", "ToolNotice": "_toolNotice", "StoryNotice": "_storyNotice"}
 LINKS = {
     "CMenuSelectManager": {
         "_level": _TOP + "LevelBadge/Sticker/Level", "_expGauge": _TOP + "ExpGauge/Fill",

@@ -172,7 +172,9 @@ def frame(s, W, H, col="#fff6e0"):
 def story(n):
     W, H = 440, 300
     s = Svg(W, H)
-    c = max(1, n - 1)
+    # Stories 1 to 7 are told at chapter n's place; the hidden last one back
+    # on the home meadow.
+    c = n if n <= 7 else 1
     s.add(sc_.landscape(s, c, W, H, 220, 0.62, seed=n))
     s.add(foreground(s, c, W, H, 246))
     if n == 1:   # leaving home: waving goodbye with a backpack
