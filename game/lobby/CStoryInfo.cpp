@@ -117,7 +117,8 @@ void CStoryInfo::RefreshLocked() {
   const int need = std::max(_requireCookCount, 1);
   currentCookCount = std::clamp(PlayerPrefs::GetInt(ItemKey(keys::kCookSuccessCount, _makeCookIndex)), 0, need);
   count->SetText(std::to_string(_requireCookCount));
-  if (Image* g = _cookCountGauge.get()) g->SetFillAmount(static_cast<float>(currentCookCount) / static_cast<float>(need));
+  if (Image* g = _cookCountGauge.get())
+    g->SetFillAmount(static_cast<float>(currentCookCount) / static_cast<float>(need));
   if (Text* t = _cookCountGaugeText.get())
     t->SetText(FormatN1(static_cast<double>(currentCookCount) * 100.0 / static_cast<double>(need)) + "%");
   bool ready = currentCookCount >= need;

@@ -33,8 +33,8 @@ TEST_F(Stories, TheCookGaugeCountsTheRecipesCooksAndStopsFull) {
     std::string percent;
     bool ready;
   };
-  const Case cases[] = {{0, 0.f, "0.0%", false}, {13, 0.65f, "65.0%", false}, {20, 1.f, "100.0%", true},
-                        {25, 1.f, "100.0%", true}};
+  const Case cases[] = {
+      {0, 0.f, "0.0%", false}, {13, 0.65f, "65.0%", false}, {20, 1.f, "100.0%", true}, {25, 1.f, "100.0%", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cooks) + " cooks");
     Set(ItemKey(keys::kCookSuccessCount, 3), c.cooks);
