@@ -11,6 +11,7 @@
 #include "game/lobby/CLobbyPrefabCreate.h"
 #include "game/presentation/Language.h"
 #include "game/services/AdNetwork.h"
+#include "game/services/AdSettings.h"
 #include "game/services/AdsReward.h"
 #include "game/services/CAdVideoOverlay.h"
 #include "game/services/CAdsManager.h"
@@ -303,6 +304,25 @@ TEST_F(AdsTest, TheRewardWindowSpeaksTheLanguageOfTheMomentItOpens) {
     menu->CloseWindow("adsReward");
     Seconds(1);
   }
+}
+
+}  // namespace
+}  // namespace grumo::test
+
+namespace grumo::test {
+namespace {
+
+TEST_F(AdsTest, TheTestFlagPicksTheTestUnitAndTheIdsComeFromTheSettings) {
+  Start();
+  const AdSettings& ids = AdSettings::Get();
+  ASSERT_TRUE(ids.problem.empty()) << ids.problem;
+  EXPECT_EQ(local().first().lastUnitId(), ids.rewardedUnitId);
+  ads->isTestAd = true;
+  ads->RequestRewardBasedVideo();
+  EXPECT_EQ(local().first().lastUnitId(), ids.testRewardedUnitId);
+  EXPECT_NE(ids.testRewardedUnitId, ids.rewardedUnitId);
+  EXPECT_EQ(sub->_androidGameId, ids.secondGameId);
+  EXPECT_FALSE(local().second().testMode()) << "the shipped lobby runs the second network for real";
 }
 
 }  // namespace
