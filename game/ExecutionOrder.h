@@ -16,4 +16,8 @@ inline constexpr int kCardManager = 5;
 // The stage controller: after the card manager; its first turn may deal cards at once.
 inline constexpr int kGameManager = 10;
 
+// The lobby tutorials: after the pages, which start shown and fill their texts, so
+// every page is in the current language before the manager hides the ones not due.
+inline constexpr int kTutorialManager = 20;
+
 }  // namespace grumo::order

@@ -2,6 +2,7 @@
 COutgameOptionWindow saves the switches and rewrites the lobby's texts when the
 language changes; a yellow ring behind a button marks the current choice."""
 from ..base import DARK, SOFT, button, call, img, label, lobby_window, popup, text, text_button, ui
+from . import tutorial
 
 NAME = "option"
 OBJECT = "OutgameOptionWindow"
@@ -39,9 +40,32 @@ def switch_row(name, y, op, on_icon, off_icon):
     ])
 
 
+# The help the options show again: the four pages as replays, which save nothing, and the two help panels.
+HELP = [
+    ("Page1", "처음 안내", "Welcome", 1), ("Page2", "요리", "Cooking", 2), ("Page3", "도구", "Tools", 3),
+    ("Page4", "이야기", "Stories", 4), ("HowToPlay", "던지기", "Throwing", "HowToPlay"),
+    ("ZoomHelp", "넓게 보기", "Zoom", "ZoomHelp"),
+]
+
+
+def help_row():
+    buttons = []
+    for i, (name, ko, en, what) in enumerate(HELP):
+        x, y = -150 + (i % 3) * 150, 24 - (i // 3) * 74
+        if isinstance(what, int):
+            calls = [call("SetOptionTutorial", target=tutorial.ROOT),
+                     call("OpenTutorial", f"@{tutorial.ROOT}/TutorialMenu{what}", target=tutorial.ROOT)]
+        else:
+            calls = [call("OpenTutorial", f"@{tutorial.ROOT}/{what}", target=tutorial.ROOT)]
+        buttons.append(text_button(name, x, y, 140, 66, "UI/Button_Green", calls, ko, en, 22))
+    return ui("HelpRow", 0, -112, 480, 200, [img("UI/Panel")], [
+        label("Caption", 0, 70, 440, 36, "도움말 다시 보기", "See the help again", 24, DARK, True)] + [
+        ui("Buttons", 0, -14, 480, 160, [], buttons)])
+
+
 def build():
     target = f"Canvas/{OBJECT}"
-    language = ui("LanguageRow", 0, -70, 480, 116, [img("UI/Panel")], [
+    language = ui("LanguageRow", 0, 60, 480, 116, [img("UI/Panel")], [
         caption(-152, 150),
         mark("KoreanMark", 12, 146, 96, "UI/Button_Yellow"),
         mark("EnglishMark", 158, 146, 96, "UI/Button_Yellow"),
@@ -51,14 +75,15 @@ def build():
                     "English", "English", 26),
     ])
     body = [
-        switch_row("SoundRow", 170, "SoundOnOff", "Icon/Icon_Sound_On", "Icon/Icon_Sound_Off"),
-        switch_row("BgmRow", 50, "BgmOnOff", "Icon/Icon_Music_On", "Icon/Icon_Music_Off"),
+        switch_row("SoundRow", 300, "SoundOnOff", "Icon/Icon_Sound_On", "Icon/Icon_Sound_Off"),
+        switch_row("BgmRow", 180, "BgmOnOff", "Icon/Icon_Music_On", "Icon/Icon_Music_Off"),
         language,
-        button("CreditButton", -125, -190, 230, 80, "UI/Button_Yellow", [call("OpenWindow", "credit")],
+        help_row(),
+        button("CreditButton", -125, -280, 230, 80, "UI/Button_Yellow", [call("OpenWindow", "credit")],
                [ui("Label", 0, 4, 206, 64, [text("", 26, "#ffffff", True)])]),
-        button("AchievementButton", 125, -190, 230, 80, "UI/Button_Yellow", [call("AchievementShow")],
+        button("AchievementButton", 125, -280, 230, 80, "UI/Button_Yellow", [call("AchievementShow")],
                [ui("Label", 0, 4, 206, 64, [text("", 26, "#ffffff", True)])]),
-        ui("DeleteWarning", 0, -270, 480, 60, [text("", 20, SOFT)]),
+        ui("DeleteWarning", 0, -350, 480, 60, [text("", 20, SOFT)]),
     ]
     window = {
         "type": "COutgameOptionWindow",
@@ -76,11 +101,12 @@ def build():
         "_endingCaution": "Canvas/EndingCautionWindow",
         "_offlineCautionWindow": "Canvas/OfflineCautionWindow",
         "_appQuitWindow": "Canvas/AppQuitWindow",
+        **tutorial.PANELS,
         "_toolLastMission": "Canvas/ToolWindow/Panel/Viewport/Content/Row16/LockFrame/Mission",
     }
     for i, (_, ko, en) in enumerate(TITLES, 1):
         window[f"_outgameOptionTitles{i}"] = [ko, en]
-    return popup(OBJECT, "설정", "Settings", NAME, body, size=(580, 700), comps=[{
+    return popup(OBJECT, "설정", "Settings", NAME, body, size=(580, 920), comps=[{
         "type": "CAppDeleteWarning", "_appDeleteWarningText": f"{P}/DeleteWarning",
         "_appDeleteWarningDescs": ["게임을 삭제하면 모든 진행 상황이 사라져요.",
                                    "Deleting the game deletes all of its progress."]},
