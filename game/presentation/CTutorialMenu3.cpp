@@ -18,9 +18,7 @@ void CTutorialMenu3::Reflect(TypeBuilder<CTutorialMenu3>& t) {
       .op(kLanguageChanged, &CTutorialMenu3::TutorialMenu3TextRefresh);
 }
 
-void CTutorialMenu3::Start() {
-  TutorialMenu3TextRefresh();
-}
+void CTutorialMenu3::Start() { TutorialMenu3TextRefresh(); }
 
 void CTutorialMenu3::TutorialMenu3TextRefresh() {
   countryNum = CurrentLanguage();

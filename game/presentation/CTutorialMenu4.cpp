@@ -18,9 +18,7 @@ void CTutorialMenu4::Reflect(TypeBuilder<CTutorialMenu4>& t) {
       .op(kLanguageChanged, &CTutorialMenu4::TutorialMenu4TextRefresh);
 }
 
-void CTutorialMenu4::Start() {
-  TutorialMenu4TextRefresh();
-}
+void CTutorialMenu4::Start() { TutorialMenu4TextRefresh(); }
 
 void CTutorialMenu4::TutorialMenu4TextRefresh() {
   countryNum = CurrentLanguage();
