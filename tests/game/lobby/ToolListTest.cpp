@@ -7,6 +7,7 @@
 #include "game/lobby/CToolInfo.h"
 #include "game/lobby/CToolNoticeInfo.h"
 #include "game/lobby/CToolPrefabDesPoses.h"
+#include "game/presentation/CTutorialManager.h"
 #include "game/presentation/Language.h"
 #include "tests/game/lobby/ShippedLobby.h"
 
@@ -139,6 +140,8 @@ TEST_F(ToolList, NoToolNoticeBeforeTheToolTutorialButTheBoxNoticeIsKeptUpToDate)
   EXPECT_TRUE(Tool(1)->noticeToolUpgrade);
   EXPECT_FALSE(menu->_toolNotice->activeSelf());
   Set(ItemKey(keys::kTutorialMenu, 3), 2);
+  // The tool button itself comes with the next lobby start once the tutorial is done.
+  CTutorialManager::Instance()->_toolButton->SetActive(true);
   menu->AllNoticeCheck();
   EXPECT_TRUE(menu->_toolNotice->activeSelf());
   EXPECT_EQ(TextAt("Canvas/HUD/BottomBar/ToolButton/ToolNotice/Bubble/Words"),
