@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -323,6 +327,43 @@ TEST_F(AdsTest, TheTestFlagPicksTheTestUnitAndTheIdsComeFromTheSettings) {
   EXPECT_NE(ids.testRewardedUnitId, ids.rewardedUnitId);
   EXPECT_EQ(sub->_androidGameId, ids.secondGameId);
   EXPECT_FALSE(local().second().testMode()) << "the shipped lobby runs the second network for real";
+}
+
+}  // namespace
+}  // namespace grumo::test
+
+namespace grumo::test {
+namespace {
+
+class AdSettingsFile : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Assets::SetRoot(saved);
+    AdSettings::Reload();
+  }
+  std::string ProblemOf(const std::string& json) {
+    std::filesystem::create_directories(dir / "settings");
+    std::ofstream(dir / "settings/ads.json") << json;
+    Assets::SetRoot(dir);
+    AdSettings::Reload();
+    return AdSettings::Get().problem;
+  }
+  std::filesystem::path saved = Assets::Root();
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("grumo_ads_" + std::to_string(::getpid()));
+};
+
+TEST_F(AdSettingsFile, ABadFileIsNamedWithItsFieldAndLoadsNothing) {
+  const std::string ids =
+      R"("applicationId": "a", "rewardedUnitId": "u", "testRewardedUnitId": "t", "secondGameId": "g")";
+  const std::pair<std::string, std::string> cases[] = {
+      {"{" + ids + "}", ""},
+      {"[1]", "settings/ads.json: not a JSON object"},
+      {R"({"applicationId": "a"})", "settings/ads.json: /rewardedUnitId: expected a non-empty text"},
+      {"{" + ids + R"(, "loadSeconds": -1})",
+       "settings/ads.json: /loadSeconds: expected a number of seconds, 0 or more"},
+  };
+  for (const auto& [json, want] : cases) EXPECT_EQ(ProblemOf(json), want) << json;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
