@@ -5,6 +5,7 @@
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
 #include "game/lobby/CMenuSelectManager.h"
+#include "game/lobby/CStoryInfo.h"
 #include "game/presentation/CLobbySoundManager.h"
 #include "game/presentation/Language.h"
 #include "game/presentation/NoticeText.h"
@@ -132,7 +133,8 @@ void COutgameOptionWindow::LanguageChangeRefresh() {
       if (Component* live = c.get()) live->Invoke(op, {});
   };
   send(_tripInfo, "TripTextRefresh");
-  for (const Handle<GameObject>& s : _storyInfos) send(s, "StoryTextRefresh");
+  for (const Handle<CStoryInfo>& s : _storyInfos)
+    if (CStoryInfo* story = s.get()) story->StoryTextRefresh();
   send(_endingCaution, "EndingCautionTextRefresh");
   send(_hiddenRecipeMemo, "HiddenRecipeMemoTextRefresh");
   send(_offlineCautionWindow, "OfflineCautionTextRefresh");

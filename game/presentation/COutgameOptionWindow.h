@@ -11,6 +11,7 @@ namespace grumo {
 using namespace eng;
 
 class CLobbySoundManager;
+class CStoryInfo;
 
 // The lobby's option window: sound effects, music and display language. The
 // button of the current state is disabled, its mark shown. Choosing a
@@ -31,7 +32,7 @@ class COutgameOptionWindow : public Component {
   // Panels rewritten on a language change, reached by their refresh message,
   // so a panel without that operation is passed over.
   Handle<GameObject> _tripInfo;
-  std::vector<Handle<GameObject>> _storyInfos;
+  std::vector<Handle<CStoryInfo>> _storyInfos;
   Handle<GameObject> _endingCaution, _hiddenRecipeMemo, _offlineCautionWindow, _appQuitWindow;
   Handle<GameObject> _tutorialMenu1, _tutorialMenu2, _tutorialMenu3, _tutorialMenu4;
   Handle<GameObject> _tutorialHowToPlay, _tutorialZoom, _toolLastMission;

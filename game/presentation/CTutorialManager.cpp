@@ -5,6 +5,7 @@
 #include "game/ExecutionOrder.h"
 #include "game/data/CGameDataManager.h"
 #include "game/data/SaveKeys.h"
+#include "game/lobby/CStoryInfo.h"
 
 namespace grumo {
 
@@ -101,13 +102,7 @@ void CTutorialManager::TutorialMenu4Check() {
 }
 
 std::optional<int> CTutorialManager::RequireCookCount() const {
-  GameObject* o = _storyInfo.get();
-  if (!o) return std::nullopt;
-  for (const auto& c : o->components())
-    if (const FieldInfo* f = c->Type().FindField("_requireCookCount")) {
-      Value v = f->get(*c);
-      if (const int* n = v.As<int>()) return *n;
-    }
+  if (const CStoryInfo* story = _storyInfo.get()) return story->_requireCookCount;
   return std::nullopt;
 }
 

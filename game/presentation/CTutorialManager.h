@@ -12,12 +12,14 @@ using namespace eng;
 // which tutorial pages are due and which menu buttons (cooking, tools,
 // stories) are shown. Pages can be shown again from the options as replays,
 // which leave the saved progress alone.
+class CStoryInfo;
+
 class CTutorialManager : public Component, public Singleton<CTutorialManager> {
   ENG_COMPONENT(CTutorialManager)
  public:
   Handle<GameObject> _tutorialMenu1, _tutorialMenu2, _tutorialMenu3, _tutorialMenu4;
   // The story entry whose `_requireCookCount` makes page 4 due at half of it.
-  Handle<GameObject> _storyInfo;
+  Handle<CStoryInfo> _storyInfo;
   Handle<GameObject> _cookButton, _toolButton, _storyButton;
   bool optionTutorial = false;
   int tutorialMenu1 = 0, tutorialMenu2 = 0, tutorialMenu3 = 0, tutorialMenu4 = 0;

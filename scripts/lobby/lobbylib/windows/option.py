@@ -2,7 +2,7 @@
 COutgameOptionWindow saves the switches and rewrites the lobby's texts when the
 language changes; a yellow ring behind a button marks the current choice."""
 from ..base import DARK, SOFT, button, call, img, label, lobby_window, popup, text, text_button, ui
-from . import tutorial
+from . import story, tutorial
 
 NAME = "option"
 OBJECT = "OutgameOptionWindow"
@@ -97,7 +97,7 @@ def build():
         "_languageKorOnButton": f"{P}/LanguageRow/KoreanButton",
         "_languageUsaOnButton": f"{P}/LanguageRow/EnglishButton",
         "_tripInfo": "Canvas/TripWindow",
-        "_storyInfos": [],
+        "_storyInfos": [story.info_ref(n) for n in range(1, 9)],
         "_endingCaution": "Canvas/EndingCautionWindow",
         "_offlineCautionWindow": "Canvas/OfflineCautionWindow",
         "_appQuitWindow": "Canvas/AppQuitWindow",

@@ -2,6 +2,7 @@
 when due, and the how-to-play and zoom help panels the options show again.
 The pages close with their button (CloseTutorial with the page number); the help
 panels close at a touch without writing anything (CWindowClose)."""
+from . import story
 from ..base import DARK, SOFT, banner, call, img, label, node, rect, text, text_button, ui
 
 OBJECT = "Tutorials"
@@ -87,8 +88,8 @@ def build():
     manager = {
         "type": "CTutorialManager",
         **{f"_tutorialMenu{n}": f"{ROOT}/TutorialMenu{n}" for n in range(1, 5)},
-        # The story entries arrive with the story window; until then page 4 never falls due.
-        "_storyInfo": None,
+        # The first story: page 4 falls due at half of its cook count.
+        "_storyInfo": story.info_ref(1),
         "_cookButton": "Canvas/HUD/BottomBar/CookButton",
         "_toolButton": "Canvas/HUD/BottomBar/ToolButton",
         "_storyButton": "Canvas/HUD/BottomBar/StoryButton",
