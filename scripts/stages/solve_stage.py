@@ -22,7 +22,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 AIMS = [round(i / 10, 1) for i in range(-28, 29)]
 TIMINGS = [(0.5, 8.6), (0.8, 9.4), (0.6, 10.2)]
-SEEDS = [1, 2, 3]
+SEEDS = [1, 2, 3, 4, 5, 6, 7, 8]
 STAGE = re.compile(r"^stage .*enemies=(\d+) .*state=(\w+)")
 HP = re.compile(r"^object \S+ tag=Grumo .* hp=(-?\d+)/")
 

@@ -43,6 +43,7 @@ def main():
     ap.add_argument("--record", action="store_true")
     ap.add_argument("--only", help="one stage name, e.g. Stage4")
     ap.add_argument("--workers", type=int, default=os.cpu_count())
+    ap.add_argument("--beam", type=int, default=6)
     a = ap.parse_args()
     grumo = os.path.abspath(a.grumo)
     pool = solve_stage.Pool(grumo, a.workers)
@@ -58,7 +59,7 @@ def main():
                 path = os.path.abspath(os.path.join(REPO, "assets", "resources", "Stage", "Chapter%d" % c,
                                                     stage.name + ".json"))
                 grumos = sum(1 for ch in stage.children if ch.get("template", "").startswith("templates/World/Grumo"))
-                seq, single = solve_stage.solve(pool, grumo, path, throws)
+                seq, single = solve_stage.solve(pool, grumo, path, throws, a.beam, max_tries=10 * a.beam)
                 print("%-24s %7s %8d/%-3d %7d  %s" % ("%d/%s" % (c, stage.name), len(seq) if seq else "-", single,
                                                        len(solve_stage.AIMS), grumos,
                                                        " ".join("%g" % x for x in seq) if seq else "NONE"),
