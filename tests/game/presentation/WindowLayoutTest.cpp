@@ -55,6 +55,8 @@ TEST_P(WindowLayout, LobbyAndEveryWindow) {
        {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit", "offlineCaution", "levelUp",
         "cookResult", "toolResult", "cookDesc", "toolDesc", "storyDesc", "adsReward"})
     Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
+  for (const char* page : {"TutorialMenu1", "TutorialMenu2", "TutorialMenu3", "TutorialMenu4", "HowToPlay", "ZoomHelp"})
+    Check(page, Lobby() + "call CTutorialManager OpenTutorial @Canvas/Tutorials/" + page + "\nframes 2\n");
   Check("achievements", Lobby() +
                             "call CGameDataManager SaveToolOpen 16\ncall CMenuSelectManager AchievementShow\n"
                             "wait 0.5\n");
@@ -67,6 +69,7 @@ TEST_P(WindowLayout, StageScreens) {
   Check("stage start with the throw help", stage + "wait 3.5\n");
   Check("zoom help", "pref set gdOpenTools 2\npref set gdTutorialMenu6 0\npref set rdChapterClearCount1 3\n" +
                          stage.substr(stage.find("load")) + "wait 3.5\n");
+  Check("option window", stage + "wait 0.5\ntap Canvas/OptionButton\nframes 2\n");
   Check("clear window", stage + "wait 0.5\ncall CGameManager StageClear\nwait 1.5\n");
   Check("fail window", stage + "wait 0.5\ncall CGameManager StageFail\nwait 1.5\n");
 }
