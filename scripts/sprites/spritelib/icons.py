@@ -86,6 +86,17 @@ def icon(name):
             polygon(star_pts(48, 46, 20, 9), fill=s.vert(GOLD, 0.4, 0.1), **stroke(2.6)))
     elif name == "Lock":
         add(padlock(s))
+    elif name == "Key":  # the recipe code's key: a gold bow and a toothed bit
+        add(path("M44 50 L84 50 L84 62 L76 62 L76 56 L68 56 L68 64 L60 64 L60 56 L44 56Z",
+                 fill=s.vert(GOLD, 0.35, 0.25), **stroke(W)),
+            circle(30, 53, 20, fill=s.ball(GOLD, 0.4, 0.25), **stroke(W)),
+            circle(30, 53, 8, fill=dark(GOLD, 0.45), **stroke(2.6)),
+            hi("M18 46 Q22 38 30 36", 3.5, 0.7))
+    elif name == "Memo":  # the memo of recipe hints: a pinned note with lines
+        add(rect(20, 14, 56, 70, rx=6, fill=s.vert("#fff6e0", 0.2, 0.1), **stroke(W)),
+            path("M30 34 L66 34 M30 46 L66 46 M30 58 L58 58 M30 70 L50 70", fill="none",
+                 stroke=dark("#c9b6a6", 0.2), stroke_width=4, stroke_linecap="round"),
+            circle(48, 16, 7, fill=s.ball("#ff3b4a", 0.4, 0.2), **stroke(2.6)))
     elif name == "Notice":
         add(circle(48, 48, 34, fill=s.ball("#ff3b4a", 0.4, 0.2), **stroke(W)),
             rect(43, 24, 10, 30, rx=5, fill=WHITE), circle(48, 66, 6, fill=WHITE),
@@ -133,7 +144,7 @@ def icon(name):
     return s
 
 
-ICONS = ["ThrowCount_1", "ThrowCount_2", "MaxHeart", "Heart", "HeartEmpty", "ToolBox", "Exp", "Level", "Lock",
+ICONS = ["ThrowCount_1", "ThrowCount_2", "MaxHeart", "Heart", "HeartEmpty", "ToolBox", "Exp", "Level", "Lock", "Key", "Memo",
          "Notice", "Spanner", "Video", "Sound_On", "Sound_Off", "Music_On", "Music_Off", "Trophy", "Clock"]
 
 

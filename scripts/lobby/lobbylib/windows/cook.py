@@ -4,6 +4,8 @@ show their chapter's progress and an unlock button."""
 from ..base import DARK, SOFT, WHITE, button, call, gauge, img, label, main_lobby_window, main_window, node, rect, \
     text, text_button, ui
 
+from . import hidden
+
 NAME = "cook"
 OBJECT = "CookWindow"
 _W = f"Canvas/{OBJECT}"
@@ -131,6 +133,7 @@ def build():
             "_cookButtons": [f"{_ROWS}Row{k}/UnLockFrame/CookButton" for k in range(1, 8)]}
     return main_window(OBJECT, "요리", "Cooking", NAME, rows, content_height=1860,
                        extra=[label("Hint", 0, -492, 520, 50, "재료를 모아 요리를 만들어 보세요",
-                                    "Gather ingredients and cook", 22, SOFT)],
+                                    "Gather ingredients and cook", 22, SOFT),
+                              hidden.piece_label(NAME)] + hidden.recipe_buttons(),
                        comps=[cook_info(k) for k in range(1, 8)] +
                              [auto, main_lobby_window(NAME, "CCookWindow", ["RefreshSilhouetteSub", "RefreshCookInfo"])])

@@ -6,6 +6,8 @@ piece, and putting the piece closes the window and plays it onto the lobby's puz
 from ..base import DARK, SOFT, WHITE, call, gauge, img, label, main_lobby_window, main_window, node, rect, text, \
     text_button, ui
 
+from . import hidden
+
 NAME = "story"
 OBJECT = "StoryWindow"
 _W = f"Canvas/{OBJECT}"
@@ -136,7 +138,13 @@ def story_row(n):
     if n == HIDDEN:
         lock = [
             ui("LockIcon", -150, -20, 64, 64, [img("Icon/Icon_Lock", preserveAspect=True)]),
-            label("Mission", -10, -30, 170, 70, "비밀 코드로 열려요", "Opens with a secret code", 18, SOFT),
+            label("Mission", -60, 2, 260, 36, "비밀 코드로 열려요", "Opens with a secret code", 18, SOFT, False,
+                  "MiddleLeft"),
+            text_button("CodeButton", 10, -40, 150, 66, "UI/Button_Blue",
+                        [call("ButtonSound1"), call("OpenHiddenStoryCodeWindow", target=hidden.MGR)], "코드 입력",
+                        "Enter Code", 22),
+            text_button("CodeButtonGray", 10, -40, 150, 66, "UI/Button_Gray", [call("ButtonSound2")], "코드 입력",
+                        "Enter Code", 22, active=False, color="#f4f0f2"),
         ] + unlock_btn
     else:
         recipe, _ = REQUIRE[n]
@@ -166,7 +174,8 @@ def story_info(n):
          "_puzzleUnlockButton": r + "UnLockFrame/PuzzleButton",
          "_puzzleUnlockButtonGray": r + "UnLockFrame/PuzzleButtonGray"}
     if n == HIDDEN:
-        c.update({"_hiddenPuzzle": True})
+        c.update({"_hiddenPuzzle": True, "_hiddenCodeButton": r + "LockFrame/CodeButton",
+                  "_hiddenCodeButtonGray": r + "LockFrame/CodeButtonGray"})
     else:
         recipe, count = REQUIRE[n]
         c.update({"_makeCookIndex": recipe, "_requireCookCount": count, "_cookImage": r + "LockFrame/Dish",
@@ -179,6 +188,6 @@ def build():
     ending = text_button("EndingButton", 0, -505, 300, 80, "UI/Button_Blue", [call("OpenWindow", "endingCaution")],
                          "엔딩 보기", "Watch Ending", 28)
     return main_window(OBJECT, "이야기", "Stories", NAME, [story_row(n) for n in range(1, 9)], view=(480, 860),
-                       view_top=420, content_height=8 * 230 + 20, extra=[ending],
+                       view_top=390, content_height=8 * 230 + 20, extra=[ending, hidden.piece_label(NAME)],
                        comps=[story_info(n) for n in range(1, 9)] +
                              [main_lobby_window(NAME, "CStoryWindow", ["RefreshStoryInfo"])])

@@ -5,6 +5,8 @@ from .. import tools as T
 from ..base import DARK, SOFT, WHITE, button, call, gauge, img, label, main_lobby_window, main_window, node, rect, \
     text, text_button, ui
 
+from . import hidden
+
 NAME = "tool"
 OBJECT = "ToolWindow"
 _W = f"Canvas/{OBJECT}"
@@ -116,6 +118,6 @@ def build():
                [ui("Video", 0, 6, 72, 72, [img("Icon/Icon_Video", preserveAspect=True, color="#ffffffaa")])]),
     ], anchor=[0.5, 1], pivot=[0.5, 1])
     rows = [tool_row(n) for n in range(1, 17)]
-    return main_window(OBJECT, "도구", "Tools", NAME, [box] + rows, content_height=630,
+    return main_window(OBJECT, "도구", "Tools", NAME, [box] + rows, content_height=630, extra=[hidden.piece_label(NAME)],
                        comps=[tool_info(n) for n in range(1, 17)] +
                              [main_lobby_window(NAME, "CToolWindow", ["RefreshToolInfo"])])

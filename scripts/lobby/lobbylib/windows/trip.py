@@ -3,6 +3,8 @@ by CTripInfo on the window object."""
 from ..base import CHAPTERS, DARK, SOFT, call, gauge, img, main_lobby_window, main_window, node, rect, text, \
     text_button, ui
 
+from . import hidden
+
 NAME = "trip"
 OBJECT = "TripWindow"
 
@@ -86,5 +88,5 @@ def build():
             for b in frame.get("children", []):
                 if b["name"].startswith("Start"):
                     b["children"][0]["components"] = b["children"][0]["components"][:2]
-    return main_window(OBJECT, "여행", "Trips", NAME, rows, content_height=1860,
+    return main_window(OBJECT, "여행", "Trips", NAME, rows, content_height=1860, extra=[hidden.piece_label(NAME)],
                        comps=[info, main_lobby_window(NAME, "CTripWindow", ["TripInfoRefresh"])])
