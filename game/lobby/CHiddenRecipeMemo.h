@@ -15,8 +15,8 @@ class CHiddenRecipeMemo : public Component {
   ENG_COMPONENT(CHiddenRecipeMemo)
  public:
   std::vector<Handle<Text>> _thinkRecipeText;
-  LocText _thinkRecipe1Strings, _thinkRecipe2Strings, _thinkRecipe3Strings, _thinkRecipe4Strings,
-      _thinkRecipe5Strings, _thinkRecipe6Strings, _thinkRecipe7Strings, _lastMonologueStrings;
+  LocText _thinkRecipe1Strings, _thinkRecipe2Strings, _thinkRecipe3Strings, _thinkRecipe4Strings, _thinkRecipe5Strings,
+      _thinkRecipe6Strings, _thinkRecipe7Strings, _lastMonologueStrings;
   int countryNum = 0;
 
   void Start() override;

@@ -86,9 +86,9 @@ TEST_F(HiddenCodes, WrongEmptyAndMalformedCodesChangeNothingAndMayBeTriedAgain) 
   struct Case {
     std::string typed, log;
   };
-  const Case cases[] = {{"", "값이 없어여"},          {"70", "코드해제안됨!"},  // the other window's code
-                        {"31", "코드해제안됨!"},      {"-", "코드해제안됨!"},
-                        {"9999999999", "코드해제안됨!"}, {"-30", "코드해제안됨!"}};
+  const Case cases[] = {{"", "값이 없어여"},     {"70", "코드해제안됨!"},  // the other window's code
+                        {"31", "코드해제안됨!"}, {"-", "코드해제안됨!"},  {"9999999999", "코드해제안됨!"},
+                        {"-30", "코드해제안됨!"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("'" + c.typed + "'");
     TypeStory(c.typed);
