@@ -195,7 +195,8 @@ class Checker {
       // Read from the field: an animator on an inactive window has not loaded its controller yet.
       auto* animator = o->GetComponent<Animator>();
       const FieldInfo* field = animator ? animator->Type().FindField("controller") : nullptr;
-      const std::string* name = field ? field->get(*animator).As<std::string>() : nullptr;
+      const Value controller = field ? field->get(*animator) : Value{};
+      const std::string* name = controller.As<std::string>();
       std::string error;
       auto ctl = name && !name->empty() ? AnimatorController::Load(*name, error) : nullptr;
       if (!ctl) continue;

@@ -98,12 +98,13 @@ TEST_F(ExplosiveToolTest, ToolsRemovedBeforeTheirFuseNeverBlast) {
   for (const char* path : {"templates/Tool/Dynamite", "templates/Tool/Cola"}) {
     GameObject* tool = Throw(Asset(path), {0, 20}, {0, 0});
     RB(tool)->SetGravityScale(0);
+    const std::string name = tool->name;  // the tool is gone by the time it is counted
     CUnitHp* unit = Unit(Body("Unit", "Grumo", {0.9f, 20}), 100);
     Seconds(1);
     tool->SendMessage("BulletTurnEnd");  // the turn-end button
     Seconds(4);
     EXPECT_EQ(unit->_curHp, 100) << path;
-    EXPECT_EQ(CountNamed(tool->name), 0) << path;
+    EXPECT_EQ(CountNamed(name), 0) << path;
     engine->DestroyImmediate(unit->gameObject());
   }
 }

@@ -57,6 +57,7 @@ TEST_F(TargetMarkToolTest, BoomerangStrikesItsCountAtTheFirstHitsSpotThenGoesWit
       Frames(1);
       if (h.get()) struck = boom->currentAttackCount;
       ++frames;
+      if (!h.get()) break;  // boom goes with the boomerang
       if (!mark.get() && boom->targetMark.get()) {
         mark = boom->targetMark;
         markAt = mark.get()->transform().position();
@@ -143,6 +144,7 @@ TEST_F(TargetMarkToolTest, ShurikenMarksItsHitsInOrderThenParksAndSetsThemOffEve
   EXPECT_FALSE(s->GetComponent<Collider2D>()->enabled());
   EXPECT_FALSE(s->GetComponentInChildren<SpriteRenderer>(true)->enabled());
   const float delay = shu->_returnDelayTime;
+  const int damage = shu->explosionDamage;  // shu goes with the shuriken
   std::vector<float> blastAt(4, -1);
   Handle<GameObject> h(s);
   for (int f = 1; f <= 60 * 3 && h.get(); ++f) {
@@ -151,7 +153,7 @@ TEST_F(TargetMarkToolTest, ShurikenMarksItsHitsInOrderThenParksAndSetsThemOffEve
       if (blastAt[i] < 0 && units[i]->_curHp < 100) blastAt[i] = f / 60.0f;
   }
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(blastAt[i], delay + 0.2f * (i + 1), 1.5f / 60) << "mark " << i;
-  EXPECT_EQ(units[0]->_curHp, 100 - shu->explosionDamage);
+  EXPECT_EQ(units[0]->_curHp, 100 - damage);
   EXPECT_FALSE(h.get()) << "removed after the last mark";
   EXPECT_EQ(CountNamed("TargetMark_Shuriken"), 0);
   EXPECT_TRUE(gm->chickMoveOn);

@@ -110,9 +110,10 @@ TEST_F(StructureTest, SteelBlockIsCrushedAtHalfAndScattersOnlyWhenItBreaks) {
   Hit(g, tool);
   EXPECT_TRUE(Heard().empty()) << "crushed once";
   EXPECT_EQ(CountNamed("Piece_Steel"), 0);
+  const int pieces = static_cast<int>(b->_objectPieces.size());  // b goes with its object
   Hit(g, tool);
   EXPECT_TRUE(GoneAfterAFrame(g));
-  EXPECT_EQ(CountNamed("Piece_Steel"), static_cast<int>(b->_objectPieces.size()));
+  EXPECT_EQ(CountNamed("Piece_Steel"), pieces);
   EXPECT_EQ(Heard(), Names{"steelDestroy"});
 }
 
@@ -134,9 +135,10 @@ TEST_F(StructureTest, BlastDamageStepsPicturesAndScattersAtTheBlock) {
 
   b->randomPiece = false;
   b->EtcDamage(2);
+  const int count = b->pieceCount, templates = static_cast<int>(b->_objectPieces.size());  // b goes with its object
   EXPECT_TRUE(GoneAfterAFrame(g));
-  EXPECT_EQ(b->pieceCount, static_cast<int>(b->_objectPieces.size()));
-  EXPECT_EQ(CountNamed("Piece_Wood"), b->pieceCount);
+  EXPECT_EQ(count, templates);
+  EXPECT_EQ(CountNamed("Piece_Wood"), count);
 }
 
 TEST_F(StructureTest, ASteelBlockInABlastCrushesAndBreaksLikeUnderHits) {
@@ -145,9 +147,10 @@ TEST_F(StructureTest, ASteelBlockInABlastCrushesAndBreaksLikeUnderHits) {
   b->EtcDamage(2);
   EXPECT_TRUE(b->objectCrushed);
   EXPECT_EQ(CountNamed("Piece_Steel"), 0);
+  const int pieces = static_cast<int>(b->_objectPieces.size());  // b goes with its object
   b->EtcDamage(2);
   EXPECT_TRUE(GoneAfterAFrame(g));
-  EXPECT_EQ(CountNamed("Piece_Steel"), static_cast<int>(b->_objectPieces.size()));
+  EXPECT_EQ(CountNamed("Piece_Steel"), pieces);
 }
 
 // Falling blocks wear down by one per landing on the ground (crushed at half),
@@ -166,9 +169,10 @@ TEST_F(StructureTest, FallingBlockWearsDownPerLandingUnlessHeld) {
   EXPECT_EQ(Shown(g), Names{"DestroyObject_Crushed"});
   Hit(g, Other("Wall"), {-5, 0});
   EXPECT_EQ(f->curHp, 1) << "only the ground wears it";
+  const int pieces = static_cast<int>(f->_objectPieces.size());  // f goes with its object
   Hit(g, ground, {0, -6});
   EXPECT_TRUE(GoneAfterAFrame(g));
-  EXPECT_EQ(CountNamed("Piece_Steel"), static_cast<int>(f->_objectPieces.size()));
+  EXPECT_EQ(CountNamed("Piece_Steel"), pieces);
 }
 
 TEST_F(StructureTest, FallingStoneIsCrushedByLandingsAndStepsByHits) {
@@ -229,9 +233,10 @@ TEST_F(StructureTest, TriggerBlockBreaksOnlyByAToolOrOtherDamage) {
   Hit(g, Other("Ground"), {0, -30});
   EXPECT_EQ(t->_curHp, 0) << "a hard landing takes its whole maximum";
   EXPECT_FALSE(GoneAfterAFrame(g)) << "a fall never runs the death check";
+  const int pieces = static_cast<int>(t->_objectPieces.size());  // t goes with its object
   Hit(g, Tool(0, 1));
   EXPECT_TRUE(GoneAfterAFrame(g));
-  EXPECT_EQ(CountNamed("Piece_Meat"), static_cast<int>(t->_objectPieces.size()));
+  EXPECT_EQ(CountNamed("Piece_Meat"), pieces);
   EXPECT_EQ(Heard(), Names{"meatDestroy"});
 
   GameObject* h = Kit("World/Trigger_Ham");
