@@ -99,7 +99,8 @@ class AdsTest : public ShippedLobby {
   }
   void Confirm() {
     ads->RewardAdRewardOkButton();
-    menu->CloseWindow("adsReward");
+    // The lobby may have been loaded again since the test began: ask for the live controller.
+    CMenuSelectManager::Instance()->CloseWindow("adsReward");
   }
   GameObject* Destination(const std::string& name) { return Find("Map/ToolDestinations/" + name); }
 
