@@ -19,10 +19,10 @@ void CSceneLoadFailNotice::Reflect(TypeBuilder<CSceneLoadFailNotice>& t) {
 void CSceneLoadFailNotice::Awake() {
   // The engine keeps one listener. It asks for the live notice when a load is refused, because
   // the copy a lobby brings along (and drops again beside the surviving one) must not take the hook away.
-  gameObject()->engine().OnSceneLoadFailed([&engine = gameObject()->engine()](const std::string& scene,
-                                                                               const std::string&) {
-    if (auto* notice = engine.FindObjectOfType<CSceneLoadFailNotice>()) notice->SceneLoadFailed(scene);
-  });
+  gameObject()->engine().OnSceneLoadFailed(
+      [&engine = gameObject()->engine()](const std::string& scene, const std::string&) {
+        if (auto* notice = engine.FindObjectOfType<CSceneLoadFailNotice>()) notice->SceneLoadFailed(scene);
+      });
 }
 
 void CSceneLoadFailNotice::SceneLoadFailed(const std::string& scene) {
