@@ -45,7 +45,7 @@ void CLobbyIconMove::Start() {
 void CLobbyIconMove::Update(float) {
   if (Rigidbody2D* body = _rigidbody2d.get()) body->SetVelocity(moveDir);
   currentPosY = transform()->position().y;
-  currentScale = ScaleAt(currentPosY, startPosY, endPosY);
+  currentScale = ScaleOnTheWay(currentPosY);
   transform()->SetLocalScale({currentScale, currentScale});
 }
 

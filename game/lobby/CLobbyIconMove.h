@@ -6,10 +6,10 @@ namespace grumo {
 
 using namespace eng;
 
-// The flight every small lobby icon shares (a cooked dish, an ad reward): at
-// start it aims at the active object with its destination tag and then keeps
-// that velocity, so it arrives in about a second; on the way it swells from
-// 0.125 to 0.625 at mid-height and shrinks back.
+// The flight every lobby icon shares (a trip icon, a cooked dish, an ad reward):
+// at start it aims at the active object with its destination tag and then keeps
+// that velocity, so it arrives in about a second; on the way it swells toward
+// mid-height and shrinks back (by default from 0.125 to 0.625).
 class CLobbyIconMove : public Component {
   ENG_COMPONENT(CLobbyIconMove)
  public:
@@ -29,6 +29,8 @@ class CLobbyIconMove : public Component {
 
  protected:
   virtual const char* DestinationTag() const = 0;
+  // The icon's own size curve; the small icons share the default.
+  virtual float ScaleOnTheWay(float y) const { return ScaleAt(y, startPosY, endPosY); }
 
  private:
   static void Reflect(TypeBuilder<CLobbyIconMove>& t);

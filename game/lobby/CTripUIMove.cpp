@@ -2,52 +2,18 @@
 
 #include <cmath>
 
-#include "engine/content/RefTraits.h"
-#include "engine/core/Log.h"
 #include "game/data/Tags.h"
 
 namespace grumo {
 
 ENG_REGISTER(CTripUIMove)
 
-void CTripUIMove::Reflect(TypeBuilder<CTripUIMove>& t) {
-  using M = CTripUIMove;
-  t.field("desPos", &M::desPos)
-      .field("moveDir", &M::moveDir)
-      .field("startPosY", &M::startPosY)
-      .field("endPosY", &M::endPosY)
-      .field("currentPosY", &M::currentPosY)
-      .field("_rigidbody2d", &M::_rigidbody2d)
-      .field("currentScale", &M::currentScale);
-}
+const char* CTripUIMove::DestinationTag() const { return tags::kTripPrefabDesPos; }
 
 float CTripUIMove::ScaleAt(float y, float startY, float endY) {
   // A level flight has no height to measure progress by: keep the end size.
   if (std::abs(endY - startY) < 1e-6f) return 0.8f;
   return 1.8f - std::abs(2.f * (y - startY) / (endY - startY) - 1.f);
-}
-
-void CTripUIMove::Start() {
-  GameObject* marker = gameObject()->engine().FindWithTag(tags::kTripPrefabDesPos);
-  desPos = Handle<GameObject>(marker);
-  Vec2 here = transform()->position();
-  if (marker) {
-    Vec2 there = marker->transform().position();
-    moveDir = there - here;
-    endPosY = there.y;
-  } else {
-    Log::Info("TripUIMove: no active TripPrefabDesPos marker");
-    endPosY = here.y;
-  }
-  startPosY = here.y;
-  _rigidbody2d = Handle<Rigidbody2D>(gameObject()->GetComponent<Rigidbody2D>());
-}
-
-void CTripUIMove::Update(float) {
-  if (Rigidbody2D* body = _rigidbody2d.get()) body->SetVelocity(moveDir);
-  currentPosY = transform()->position().y;
-  currentScale = ScaleAt(currentPosY, startPosY, endPosY);
-  transform()->SetLocalScale({currentScale, currentScale});
 }
 
 }  // namespace grumo

@@ -58,10 +58,10 @@ PIECES = {   # template: (sprite, radius)
 
 
 def pieces():
-    for name, spec in PIECES.items():
-        if not spec:
+    for name, piece in PIECES.items():
+        if not piece:
             continue
-        sp, r = spec
+        sp, r = piece
         write(TEMPLATES, name, {"name": name, "components": [
             {"type": "Rigidbody2D", "mass": 0.2, "angularDrag": 0.3},
             {"type": "CircleCollider2D", "radius": r, "friction": 0.6, "bounciness": 0.3},

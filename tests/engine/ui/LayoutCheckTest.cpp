@@ -13,10 +13,10 @@ class LayoutCheckTest : public test::UiFixture {
   LayoutCheckTest() { panel = Box("Panel", {360, 640}, {400, 200}); }
   Text* Label(const std::string& name, Vec2 centre, Vec2 size, const std::string& s, float fontSize = 28,
               GameObject* parent = nullptr) {
-    test::RectPlacement spec;
-    spec.size = size;
-    spec.pos = centre;
-    GameObject* go = Rect(name, spec, parent ? parent : panel);
+    test::RectPlacement place;
+    place.size = size;
+    place.pos = centre;
+    GameObject* go = Rect(name, place, parent ? parent : panel);
     auto* t = go->AddComponent<Text>();
     t->SetText(s);
     t->SetFontSize(fontSize);
