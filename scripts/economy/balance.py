@@ -97,25 +97,33 @@ def play(d, chapters, rng):
     return out
 
 
+def levels(runs=2000, seed=1, own=False):
+    """Per chapter: (median level after clearing chapters 1..c once, the unluckiest tenth's level, a note)."""
+    d = design()
+    chapters, notes = [], []
+    for c, count in enumerate(d["stages"], start=1):
+        g, found = chapter_drops(c, count, own)
+        chapters.append(g)
+        notes.append(f"{found}/{count} stage files, {len(g)} Grumos")
+    rng = random.Random(seed)
+    results = [play(d, chapters, rng) for _ in range(runs)]
+    out = []
+    for i, note in enumerate(notes):
+        col = sorted(r[i] for r in results)
+        out.append((col[len(col) // 2], col[len(col) // 10], note))
+    return out
+
+
 def main(argv):
     ap = argparse.ArgumentParser()
     ap.add_argument("--runs", type=int, default=2000)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--own", action="store_true", help="every Grumo drops its own chapter's materials")
     a = ap.parse_args(argv)
-    d = design()
-    chapters, notes = [], []
-    for c, count in enumerate(d["stages"], start=1):
-        g, found = chapter_drops(c, count, a.own)
-        chapters.append(g)
-        notes.append(f"{found}/{count} stage files, {len(g)} Grumos")
-    rng = random.Random(a.seed)
-    runs = [play(d, chapters, rng) for _ in range(a.runs)]
+    throws = design()["levelThrowCount"]
     print("chapter  drops                          level after it: median  unluckiest 10%  throws")
-    for i, note in enumerate(notes):
-        col = sorted(r[i] for r in runs)
-        med, low = col[len(col) // 2], col[len(col) // 10]
-        print(f"{i + 1:>7}  {note:<30} {med:>21}  {low:>14}  {d['levelThrowCount'][low - 1]:>6}")
+    for i, (med, low, note) in enumerate(levels(a.runs, a.seed, a.own)):
+        print(f"{i + 1:>7}  {note:<30} {med:>21}  {low:>14}  {throws[low - 1]:>6}")
 
 
 if __name__ == "__main__":

@@ -6,10 +6,17 @@
 
 Plays the stage headless in the stage controller's test mode (`play FILE 1 1 THROWS`: the stone alone at
 level 1) through long-lived game processes in conversation mode (`--script -`), one per worker. A beam
-search tries every aim of AIMS as the next throw of each kept sequence and keeps the best few (fewest
-Grumos left, then fewest hit points left). A sequence that clears counts only when it clears again in
-fresh processes under every timing of TIMINGS (wait before the first throw, wait between throws) and
-every seed of SEEDS, so neither a single frame nor a random draw of debris decides it.
+search tries every aim of AIMS as the next throw of each kept sequence and keeps the best few, ranked by the
+worse of two plays under different waits (fewest Grumos left, then fewest hit points left).
+
+Outcomes hang on the seed (the material a Grumo drops, the looks of balloons, the order of draws) and on the
+waits (a throw during the thrower's walk after a turn leaves from another point; a structure still settling
+is struck otherwise). So a sequence that clears counts only when it clears in fresh processes, as a scenario
+replays it, under every condition of ACCEPT (seed, wait before the first throw, waits between throws: short,
+long and mixed), and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
+Of the clears found at a throw count, those whose neighbouring aims clear too are tried first: a solution
+with room on both sides of its aims holds better than one on a knife's edge. The checker of every recorded
+solution under other seeds and waits is scripts/stages/check_solutions.py.
 """
 import argparse
 import os
@@ -21,10 +28,26 @@ import threading
 from concurrent.futures import ThreadPoolExecutor
 
 AIMS = [round(i / 10, 1) for i in range(-28, 29)]
-TIMINGS = [(0.5, 8.6), (0.8, 9.4), (0.6, 10.2)]
-SEEDS = [1, 2, 3, 4, 5, 6, 7, 8]
+# A condition: (seed, wait before the first throw, waits after each throw, repeated as needed). A turn of the
+# stone ends by 8 s after its throw and the thrower's walk by 0.84 s after that, so waits from 8.6 s on never
+# throw into a turn still running; 8.6 may throw during the walk.
+RECORDED = (1, 0.5, (9.0,))
+FIRST_WAITS = (0.3, 0.5, 0.8, 1.2, 2.0)
+TURN_WAITS = ((8.6,), (9.0,), (9.4,), (10.2,), (11.5,), (13.0,), (8.6, 11.5), (12.5, 9.0, 10.0), (9.4, 8.8, 13.0))
+ACCEPT_SEEDS = (2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40)
+ACCEPT = [RECORDED] + [(seed, FIRST_WAITS[i % len(FIRST_WAITS)], TURN_WAITS[i % len(TURN_WAITS)])
+                       for i, seed in enumerate(ACCEPT_SEEDS)]
+# Never seen by the acceptance: other seeds, other waits.
+HELD_OUT = [(51, 0.4, (9.7,)), (52, 1.6, (12.2,)), (53, 0.7, (14.5,)), (54, 1.0, (9.2, 12.0)),
+            (55, 0.35, (10.6,)), (56, 2.5, (8.8, 14.0, 9.6)), (57, 0.9, (11.0,)), (58, 0.6, (13.6, 9.3))]
+SEARCH = [(0, 0.5, (9.0,)), (0, 1.1, (10.6,))]  # conversation plays: the seed is whatever the process is at
 STAGE = re.compile(r"^stage .*enemies=(\d+) .*state=(\w+)")
 HP = re.compile(r"^object \S+ tag=Grumo .* hp=(-?\d+)/")
+
+
+def turn_wait(condition, k):
+    waits = condition[2]
+    return waits[k % len(waits)]
 
 
 class Game:
@@ -48,13 +71,13 @@ class Game:
             if line.startswith(until):
                 return answer
 
-    def play(self, path, throws, seq, first_wait, turn_wait):
-        """Plays seq; returns (cleared, Grumos left, their hit points, throws used)."""
-        self.ask(["play %s 1 1 %d" % (path, throws), "wait %g" % first_wait, "stage"], "stage ")
+    def play(self, path, throws, seq, condition):
+        """Plays seq under condition; returns (cleared, Grumos left, their hit points, throws used)."""
+        self.ask(["play %s 1 1 %d" % (path, throws), "wait %g" % condition[1], "stage"], "stage ")
         used = 0
-        for x in seq:
+        for k, x in enumerate(seq):
             used += 1
-            out = self.ask(["throw %g" % x, "wait %g" % turn_wait, "stage"], "stage ")
+            out = self.ask(["throw %g" % x, "wait %g" % turn_wait(condition, k), "stage"], "stage ")
             m = STAGE.match(out[-1])
             if m.group(2) in ("cleared", "failed") or m.group(2) != "loaded":
                 break
@@ -90,10 +113,10 @@ class Pool:
                 self.games.append(g)
         return g
 
-    def play(self, path, throws, seq, timing=TIMINGS[0]):
+    def play(self, path, throws, seq, condition=SEARCH[0]):
         for _ in range(2):
             try:
-                return self.game().play(path, throws, seq, *timing)
+                return self.game().play(path, throws, seq, condition)
             except (RuntimeError, AttributeError, BrokenPipeError):
                 self.local.game = None
         return (False, 99, 9999, 0)
@@ -107,24 +130,31 @@ class Pool:
             g.close()
 
 
+def clears_fresh(grumo, path, throws, seq, condition):
+    """Whether seq clears with its last throw in a fresh process under condition, as a scenario replays it (a
+    clear one throw early fails the scenario too: its next throw finds no stone loaded)."""
+    g = Game(grumo, condition[0])
+    try:
+        cleared, _, _, used = g.play(path, throws, seq, condition)
+        return cleared and used == len(seq)
+    except (RuntimeError, BrokenPipeError):
+        return False
+    finally:
+        g.close()
+
+
 def holds(grumo, path, throws, seq):
-    """2 when seq clears with its last throw in fresh processes under every timing and seed; 1 when it clears
-    under all of them but some clear it a throw early (the recorded timing and seed 1 still need every throw,
-    so the scenario stays valid); 0 otherwise."""
-    level = 2
-    for seed in SEEDS:
-        for timing in TIMINGS:
-            g = Game(grumo, seed)  # fresh, so the first play of each run is the one a scenario replays
-            try:
-                cleared, _, _, used = g.play(path, throws, seq, *timing)
-            except (RuntimeError, BrokenPipeError):
-                cleared, used = False, 0
-            g.close()
-            if not cleared or (used != len(seq) and seed == SEEDS[0] and timing == TIMINGS[0]):
-                return 0
-            if used != len(seq):
-                level = 1
-    return level
+    """True when seq clears under every acceptance condition and then every held-out one."""
+    for condition in ACCEPT:
+        if not clears_fresh(grumo, path, throws, seq, condition):
+            return False
+    for condition in HELD_OUT:
+        if not clears_fresh(grumo, path, throws, seq, condition):
+            # worth knowing: the acceptance alone would have let this one through
+            print("%s: %s passed the acceptance but fails held-out seed %d" %
+                  (os.path.basename(path), " ".join("%g" % x for x in seq), condition[0]), file=sys.stderr)
+            return False
+    return True
 
 
 def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
@@ -133,26 +163,29 @@ def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
     single = 0
     for k in range(throws):
         seqs = [b + [x] for b in beam for x in AIMS]
-        results = pool.map(lambda s: pool.play(path, throws, s), seqs)
+        results = pool.map(lambda s: [pool.play(path, throws, s, c) for c in SEARCH], seqs)
         # a clear before the last throw is recorded without the throws after it
-        clears = list(dict.fromkeys(tuple(s[:r[3]]) for s, r in zip(seqs, results) if r[0]))
+        clears = list(dict.fromkeys(tuple(s[:max(r[3] for r in rs)]) for s, rs in zip(seqs, results)
+                                    if all(r[0] for r in rs)))
         clears = [list(s) for s in clears]
         if k == 0:
-            single = len(clears)
+            single = sum(1 for rs in results if rs[0][0])
 
         # a clear whose neighbouring aims clear too forgives a player's finger and the timing
         def forgiving(s):
             return sum(1 for d in (-0.2, -0.1, 0.1, 0.2) if s[:-1] + [round(s[-1] + d, 1)] in clears)
 
         clears.sort(key=forgiving, reverse=True)
-        checked = pool.map(lambda s: holds(grumo, path, throws, s), clears[:max_tries])
-        best = max(range(len(checked)), key=lambda i: checked[i], default=None)
-        if best is not None and checked[best]:
-            return clears[best], single
-        order = sorted(range(len(seqs)), key=lambda i: (results[i][1], results[i][2]))
+        for start in range(0, min(len(clears), max_tries), pool.workers):
+            batch = clears[start:min(start + pool.workers, max_tries)]
+            checked = pool.map(lambda s: holds(grumo, path, throws, s), batch)
+            if any(checked):
+                return batch[checked.index(True)], single
+        order = sorted(range(len(seqs)), key=lambda i: (max(r[1] for r in results[i]), sum(r[2] for r in results[i])))
         kept = []
         for i in order:  # keep sequences that differ in their last aim by more than a finger's width
-            if all(seqs[i][:-1] != o[:-1] or abs(seqs[i][-1] - o[-1]) > 0.25 for o in kept) and not results[i][0]:
+            if all(seqs[i][:-1] != o[:-1] or abs(seqs[i][-1] - o[-1]) > 0.25 for o in kept) and \
+                    not all(r[0] for r in results[i]):
                 kept.append(seqs[i])
             if len(kept) == beam_width:
                 break
@@ -160,26 +193,29 @@ def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
     return None, single
 
 
-def record(out, path, seq, throws, teaches):
+def record(out, path, seq, throws, teaches, level=1):
     """Writes the scenario: a regular stage is reached as a player reaches it, a hard stage is played as a file."""
     m = re.search(r"(Stage/Chapter(\d+)/(Random)?Stage(\d+))\.json$", path.replace(os.sep, "/"))
     name, chapter, hard, n = m.group(1), int(m.group(2)), m.group(3), int(m.group(4))
     lines = ["# %s" % teaches,
              "# Recorded by scripts/stages/solve_stage.py: the stone alone at level 1 clears %s with %d of its %d"
-             " throws, under other waits and seeds too." % (name, len(seq), throws),
-             "#> args --lang en --seed 1"]
+             " throws, and so it does under %d other seeds and waits." % (name, len(seq), throws,
+                                                                         len(ACCEPT) + len(HELD_OUT) - 1),
+             "#> args --lang en --seed %d" % RECORDED[0]]
     if hard:
         lines += ['#> sh cp "$(dirname "$script")/../../assets/resources/%s.json" stage.json' % name,
                   "play stage.json 1 1 %d" % throws]
     else:
-        lines += ["pref set Chapter %d" % chapter, "pref set rdChapterClearCount%d %d" % (chapter, n - 1),
-                  "load Play"]
-    lines += ["wait %g" % TIMINGS[0][0]]
+        lines += ["pref set Chapter %d" % chapter, "pref set rdChapterClearCount%d %d" % (chapter, n - 1)]
+        if level > 1:  # the level the chapter expects sets the throws
+            lines += ["pref set gdPlayerLevel %d" % level]
+        lines += ["load Play"]
+    lines += ["wait %g" % RECORDED[1]]
     if not hard:
         lines += ['expect get CGameManager stagePath "%s"' % name]
     lines += ["stage", "#> stdout throws=%d" % throws]
-    for x in seq:
-        lines += ["throw %g" % x, "wait %g" % TIMINGS[0][1]]
+    for k, x in enumerate(seq):
+        lines += ["throw %g" % x, "wait %g" % turn_wait(RECORDED, k)]
     lines += ["stage", "#> stdout enemies=0 loaded=0 cards=0 bullet=0 state=cleared", "quit"]
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -190,6 +226,7 @@ def main():
     ap.add_argument("grumo")
     ap.add_argument("stage", help="a stage file")
     ap.add_argument("--throws", type=int, default=3)
+    ap.add_argument("--level", type=int, default=1, help="the player level a regular stage's scenario starts at")
     ap.add_argument("--beam", type=int, default=6)
     ap.add_argument("--workers", type=int, default=os.cpu_count())
     ap.add_argument("--record", help="scenario file to write the solution to")
@@ -207,7 +244,7 @@ def main():
         return 1
     print("%s: solution %s" % (a.stage, " ".join("%g" % x for x in seq)))
     if a.record:
-        record(a.record, path, seq, a.throws, a.teaches)
+        record(a.record, path, seq, a.throws, a.teaches, a.level)
     return 0
 
 

@@ -5,7 +5,7 @@ single-throw aims clear it and its Grumo count, so a designer sees which stages 
     python3 scripts/stages/stage_report.py build/grumo 2 3            # the table
     python3 scripts/stages/stage_report.py build/grumo 2 --record     # and (re)write tests/scenarios/chapterC_*.script
 
-The throws allowed are those of the player level a chapter expects (CHAPTER_THROWS below).
+The throws allowed are those of the player level a chapter expects (CHAPTER_LEVEL below).
 """
 import argparse
 import importlib
@@ -19,10 +19,13 @@ sys.path.insert(0, os.path.join(HERE, "chapters"))
 import solve_stage  # noqa: E402
 
 REPO = os.path.join(HERE, "..", "..")
-# The player level the design expects on reaching each chapter, and its throws (levelThrowCount of the design
-# table): a player who reaches chapter c has cleared the chapters before it once; the stones are proven at
-# level 1 (three throws) everywhere, so no stage asks for more than a new player has.
-CHAPTER_LEVEL = {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 1, 7: 1}
+# The player level the design expects on reaching each chapter: the level that the unluckiest tenth of players
+# has after clearing chapters 1..c-1 once and cooking what their drops allow (scripts/economy/balance.py, whose
+# table today reads, after chapters 1..6: 1, 3, 5, 7, 9, 12). A chapter's stages may ask for the throws of that
+# level (levelThrowCount of the design table): 3 throws in chapters 1-2, 4 in chapters 3-4, 5 in chapters 5-7.
+# Chapters 6 and 7 stay at 7 until their own stages exist (their Grumo counts are assumed until then).
+# scripts/stages/check_chapter_level.py (run by CTest) fails when the drops no longer reach these levels.
+CHAPTER_LEVEL = {1: 1, 2: 1, 3: 3, 4: 5, 5: 7, 6: 7, 7: 7}
 
 
 def throws_for(chapter):
@@ -67,7 +70,8 @@ def main():
                 if seq is None:
                     failed += 1
                 elif a.record:
-                    solve_stage.record(scenario_name(c, stage.name), path, seq, throws, module.TEACHES[stage.name])
+                    solve_stage.record(scenario_name(c, stage.name), path, seq, throws, module.TEACHES[stage.name],
+                                       CHAPTER_LEVEL[c])
     finally:
         pool.close()
     return 1 if failed else 0
