@@ -102,6 +102,7 @@ ALL += [("Block", wd.block_kit), ("Gadget", wd.gadget_group), ("Bounds", wd.boun
 
 
 from . import stage as st
+from . import places
 
 
 def stage_group(w):
@@ -130,6 +131,7 @@ def stage_group(w):
     w.save("Stage/Basket_Back", st.basket_back())
     w.save("Stage/Basket_Front", st.basket_front())
     w.save("Stage/Badge", st.count_badge())
+    places.place_group(w)
 
 
 ALL.append(("Stage", stage_group))
