@@ -277,8 +277,10 @@ void CMenuSelectManager::SetScrollTool(int rewardTool) {
   int count = data ? data->toolCount : 16;
   int open = std::clamp(PlayerPrefs::GetInt(keys::kOpenTools), 0, count);
   int row = rewardTool != 0 ? std::clamp(rewardTool, 0, count + 1) : open + 1;
-  int height = open * kRowPitch + 170 + (open < count ? kRowPitch : 0);
-  PlaceList(_toolScroll.get(), std::max(0, row * kRowPitch - 490), height);
+  int height = open * kRowPitch + kToolListTop + (open < count ? kRowPitch : 0);
+  // The chosen row's top comes to the middle of the 860-high view.
+  int rowTop = kToolListTop + (row - 1) * kRowPitch;
+  PlaceList(_toolScroll.get(), std::max(0, rowTop - 430), height);
 }
 
 void CMenuSelectManager::SetScrollInit(RectTransform* scroll) {

@@ -122,6 +122,8 @@ class CMenuSelectManager : public Component, public Singleton<CMenuSelectManager
   // Rows of the scroll lists are this far apart.
   static constexpr int kRowPitch = 230;
   static constexpr int kListWidth = 440;
+  // The tool list's rows start below the tool-box panel.
+  static constexpr int kToolListTop = 200;
 
  private:
   static void Reflect(TypeBuilder<CMenuSelectManager>& t);

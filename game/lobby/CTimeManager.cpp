@@ -25,6 +25,8 @@ void CTimeManager::Reflect(TypeBuilder<CTimeManager>& t) {
       .field("_toolBoxOpenTimeText", &M::_toolBoxOpenTimeText)
       .field("_toolBoxButton", &M::_toolBoxButton)
       .field("_toolBoxButtonGray", &M::_toolBoxButtonGray)
+      .field("_subToolBoxButton", &M::_subToolBoxButton)
+      .field("_subToolBoxButtonGray", &M::_subToolBoxButtonGray)
       .field("_adsManager", &M::_adsManager)
       .field("remainHeartTime", &M::remainHeartTime)
       .field("currentHeart", &M::currentHeart)
@@ -136,8 +138,10 @@ bool CTimeManager::RewardAdLoaded() const {
 }
 
 void CTimeManager::ShowToolBoxButton(bool usable) {
-  if (GameObject* b = _toolBoxButton.get()) b->SetActive(usable);
-  if (GameObject* g = _toolBoxButtonGray.get()) g->SetActive(!usable);
+  for (GameObject* b : {_toolBoxButton.get(), _subToolBoxButton.get()})
+    if (b) b->SetActive(usable);
+  for (GameObject* g : {_toolBoxButtonGray.get(), _subToolBoxButtonGray.get()})
+    if (g) g->SetActive(!usable);
 }
 
 void CTimeManager::ToolBoxInfoRefresh() {

@@ -20,6 +20,8 @@ class CTimeManager : public Component, public Singleton<CTimeManager> {
   Handle<Text> _toolBoxCountText;
   Handle<Text> _toolBoxOpenTimeText;
   Handle<GameObject> _toolBoxButton, _toolBoxButtonGray;
+  // The second ad network's pair beside them, offered by the same rule.
+  Handle<GameObject> _subToolBoxButton, _subToolBoxButtonGray;
   // The rewarded-video manager; its `rewardAdLoaded` field says a video is ready.
   Handle<GameObject> _adsManager;
 

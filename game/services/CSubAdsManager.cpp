@@ -8,6 +8,7 @@
 #include "game/lobby/CLobbyPrefabCreate.h"
 #include "game/lobby/CMenuSelectManager.h"
 #include "game/lobby/CToolPrefabDesPoses.h"
+#include "game/presentation/Language.h"
 #include "game/services/AdSettings.h"
 #include "game/services/AdsReward.h"
 #include "game/services/CAdsManager.h"
@@ -21,12 +22,17 @@ void CSubAdsManager::Reflect(TypeBuilder<CSubAdsManager>& t) {
   t.field("_androidGameId", &M::_androidGameId)
       .field("_testMode", &M::_testMode)
       .field("_msgText", &M::_msgText)
+      .field("_failedTexts", &M::_failedTexts)
+      .field("_skippedTexts", &M::_skippedTexts)
+      .field("_finishedTexts", &M::_finishedTexts)
       .field("_lobbyPrefabCreate", &M::_lobbyPrefabCreate)
       .field("_toolPrefabDesPoses", &M::_toolPrefabDesPoses)
       .field("rewardNum", &M::rewardNum)
       .op("OnShowAdsButtonClick", &M::OnShowAdsButtonClick)
       .op("SubAdsReward", &M::SubAdsReward)
-      .op("SubAdsShowCallback", &M::SubAdsShowCallbackByName);
+      .op("SubAdsShowCallback", &M::SubAdsShowCallbackByName)
+      .op("RefreshMsgText", &M::RefreshMsgText)
+      .op(kLanguageChanged, &M::RefreshMsgText);
 }
 
 void CSubAdsManager::Start() {
@@ -49,14 +55,23 @@ void CSubAdsManager::SubAdsShowCallbackByName(std::string result) {
 }
 
 void CSubAdsManager::SubAdsShowCallback(AdShowResult result) {
-  const char* msg = result == AdShowResult::Finished  ? "광고 시청을 완료함"
-                    : result == AdShowResult::Skipped ? "광고 시청을 중단함"
-                                                      : "광고 시청을 실패함";
-  if (Text* t = _msgText.get()) t->SetText(msg);
-  Log::Info(msg);
+  lastResult_ = result;
+  RefreshMsgText();
+  Log::Info(MsgTexts(result).Get(0));
   // A show that never ran uses no box; a skipped one does.
   if (result != AdShowResult::Failed) UseToolBox();
   if (result == AdShowResult::Finished) SubAdsReward();
+}
+
+const LocText& CSubAdsManager::MsgTexts(AdShowResult result) const {
+  return result == AdShowResult::Finished  ? _finishedTexts
+         : result == AdShowResult::Skipped ? _skippedTexts
+                                           : _failedTexts;
+}
+
+void CSubAdsManager::RefreshMsgText() {
+  Text* t = _msgText.get();
+  if (t && lastResult_) t->SetText(MsgTexts(*lastResult_).Get(CurrentLanguage()));
 }
 
 void CSubAdsManager::SubAdsReward() {

@@ -3,6 +3,7 @@ key and the four sounds) and the lobby music manager. The managers' references
 into windows come from each window module's LINKS."""
 from . import hud, windows
 from .base import MGR, audio, node
+from .windows import tool
 
 
 def links(component):
@@ -53,5 +54,8 @@ def ads_managers():
     """The two ad networks' managers, each on its own object: the first one
     survives scene changes (a later lobby's copy takes over from it)."""
     places = {"_lobbyPrefabCreate": MGR, "_toolPrefabDesPoses": "Map/ToolDestinations"}
+    sub = dict({"type": "CSubAdsManager", "_testMode": False}, **places)
+    sub.update(links("CSubAdsManager"))
+    sub.update(tool.AD_MESSAGES)
     return [node("AdsManager", [dict({"type": "CAdsManager", "isTestAd": False}, **places)]),
-            node("SubAdsManager", [dict({"type": "CSubAdsManager", "_testMode": False}, **places)])]
+            node("SubAdsManager", [sub])]

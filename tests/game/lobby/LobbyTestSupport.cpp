@@ -166,6 +166,10 @@ void LobbyFixture::StartLobby() {
   boxButtonGray = engine->CreateObject("BoxButtonGray", root);
   timer->_toolBoxButton = boxButton;
   timer->_toolBoxButtonGray = boxButtonGray;
+  subBoxButton = engine->CreateObject("SubBoxButton", root);
+  subBoxButtonGray = engine->CreateObject("SubBoxButtonGray", root);
+  timer->_subToolBoxButton = subBoxButton;
+  timer->_subToolBoxButtonGray = subBoxButtonGray;
   GameObject* adsObj = engine->CreateObject("Ads", root);
   ads = adsObj->AddComponent<FakeAds>();
   timer->_adsManager = adsObj;

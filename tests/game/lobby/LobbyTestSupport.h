@@ -87,6 +87,9 @@ class LobbyFixture : public GameTest {
   Text* boxTimeText = nullptr;
   GameObject* boxButton = nullptr;
   GameObject* boxButtonGray = nullptr;
+  // The second ad network's pair, switched with the first.
+  GameObject* subBoxButton = nullptr;
+  GameObject* subBoxButtonGray = nullptr;
   // Hook for a test to add components before the first frame.
   std::function<void()> beforeStart;
 };

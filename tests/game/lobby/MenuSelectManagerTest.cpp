@@ -228,8 +228,8 @@ struct ScrollCase {
 TEST_F(MenuSelectManagerTest, ScrollListsPlaceAndSizeTheirContent) {
   const ScrollCase cases[] = {
       {"trip", 1, 0, 0, 480},   {"trip", 3, 0, 45, 940},   {"trip", 7, 0, 965, 1630},
-      {"cook", 2, 0, 0, 710},   {"cook", 7, 0, 965, 1630}, {"tool", 0, 16, 3420, 3850},
-      {"tool", 1, 16, 0, 3850}, {"tool", 0, 1, 0, 630},    {"tool", 5, 4, 660, 1320},
+      {"cook", 2, 0, 0, 710},   {"cook", 7, 0, 965, 1630}, {"tool", 0, 16, 3450, 3880},
+      {"tool", 1, 16, 0, 3880}, {"tool", 0, 1, 0, 660},    {"tool", 5, 4, 690, 1350},
   };
   for (const ScrollCase& c : cases) {
     SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.arg));

@@ -87,6 +87,8 @@ TEST_F(TimeManagerTest, TheBoxIsOfferedOnlyWithNoWaitBoxesLeftAndAVideoReady) {
     timer->ToolBoxInfoRefresh();
     EXPECT_EQ(boxButton->activeSelf(), c.usable);
     EXPECT_EQ(boxButtonGray->activeSelf(), !c.usable);
+    EXPECT_EQ(subBoxButton->activeSelf(), c.usable);
+    EXPECT_EQ(subBoxButtonGray->activeSelf(), !c.usable);
     EXPECT_EQ(timer->noticeToolBox, c.usable);
   }
 }
@@ -104,6 +106,8 @@ TEST_F(TimeManagerTest, TheRoutineOffersTheBoxWithinASecondButOnlyTheRefreshTake
   Seconds(1);
   EXPECT_EQ(boxTimeText->text(), "0:0");
   EXPECT_TRUE(boxButton->activeSelf());
+  EXPECT_TRUE(subBoxButton->activeSelf());
+  EXPECT_FALSE(subBoxButtonGray->activeSelf());
   EXPECT_TRUE(timer->noticeToolBox);
   ads->rewardAdLoaded = false;
   Seconds(1);

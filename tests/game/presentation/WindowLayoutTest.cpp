@@ -55,6 +55,11 @@ TEST_P(WindowLayout, LobbyAndEveryWindow) {
        {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit", "offlineCaution", "levelUp",
         "cookResult", "toolResult", "cookDesc", "toolDesc", "storyDesc", "adsReward"})
     Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
+  // The tool-box panel with each message of the second network's last video.
+  for (const char* answer : {"fail", "skip", "finish"})
+    Check(std::string("tool after a video: ") + answer,
+          Lobby() + "call CMenuSelectManager OpenWindow \"tool\"\nwait 0.8\nads show " + answer +
+              "\ncall SubAdsManager:CSubAdsManager OnShowAdsButtonClick\nwait 0.8\n");
   for (const char* page : {"TutorialMenu1", "TutorialMenu2", "TutorialMenu3", "TutorialMenu4", "HowToPlay", "ZoomHelp"})
     Check(page, Lobby() + "call CTutorialManager OpenTutorial @Canvas/Tutorials/" + page + "\nframes 2\n");
   Check("achievements", Lobby() +

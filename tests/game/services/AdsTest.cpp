@@ -240,7 +240,8 @@ TEST_F(AdsTest, ClosingTheVideoEarlyByPointerOrBackKeyIsASkipThatStillUsesItsBox
 
 struct SubCase {
   AdShowResult answer;
-  const char* message;
+  const char* message;  // logged, and shown in Korean
+  const char* english;
   int boxesUsed, rewards;
 };
 
@@ -250,9 +251,12 @@ TEST_F(AdsTest, TheSecondNetworkGrantsAtOnceOnlyForAFinishedVideoAndUsesNoBoxOnA
     Set(keys::kSpannerCount, 1);
     for (int t = 1; t <= 16; ++t) Set(ItemKey(keys::kToolLevel, t), 10);
   });
-  const SubCase cases[] = {{AdShowResult::Failed, "광고 시청을 실패함", 0, 0},
-                           {AdShowResult::Skipped, "광고 시청을 중단함", 1, 0},
-                           {AdShowResult::Finished, "광고 시청을 완료함", 1, 1}};
+  const SubCase cases[] = {{AdShowResult::Failed, "광고 시청을 실패함", "Ad viewing failed", 0, 0},
+                           {AdShowResult::Skipped, "광고 시청을 중단함", "Ad viewing stopped", 1, 0},
+                           {AdShowResult::Finished, "광고 시청을 완료함", "Ad viewing complete", 1, 1}};
+  const std::string label = "Canvas/ToolWindow/Panel/Viewport/Content/ToolBoxPanel/AdsMessage";
+  ChangeLanguage(e, 0);
+  EXPECT_EQ(TextAt(label), "") << "nothing shown yet";
   for (const SubCase& c : cases) {
     SCOPED_TRACE(c.message);
     int boxes = I(keys::kToolBoxCount);
@@ -266,6 +270,10 @@ TEST_F(AdsTest, TheSecondNetworkGrantsAtOnceOnlyForAFinishedVideoAndUsesNoBoxOnA
     EXPECT_EQ(I(keys::kToolBoxCount), boxes - c.boxesUsed);
     EXPECT_EQ(PieceTotal() + I(keys::kSpannerCount), got + c.rewards) << "a piece even at level 10";
     EXPECT_EQ(Active("Canvas/AdsRewardWindow"), c.rewards == 1);
+    EXPECT_EQ(TextAt(label), c.message);
+    ChangeLanguage(e, 1);
+    EXPECT_EQ(TextAt(label), c.english) << "the label follows a language change";
+    ChangeLanguage(e, 0);
   }
   EXPECT_FALSE(ads->rewardPending());
   int total = PieceTotal() + I(keys::kSpannerCount);
@@ -365,6 +373,43 @@ TEST_F(AdSettingsFile, ABadFileIsNamedWithItsFieldAndLoadsNothing) {
   };
   for (const auto& [json, want] : cases) EXPECT_EQ(ProblemOf(json), want) << json;
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace grumo::test
+
+namespace grumo::test {
+namespace {
+
+// Both networks' buttons sit in the tool-box panel beside its texts: nothing
+// there overlaps anything else or reaches the panel's rim.
+TEST_F(AdsTest, TheToolBoxPanelHoldsBothNetworksButtonsApartFromItsTexts) {
+  Start();
+  menu->OpenWindow("tool");
+  Seconds(1);
+  const std::string box = "Canvas/ToolWindow/Panel/Viewport/Content/ToolBoxPanel/";
+  ASSERT_TRUE(Active(box + "ToolBoxButton"));
+  ASSERT_TRUE(Active(box + "SubToolBoxButton"));
+  RectF panel = Find(box.substr(0, box.size() - 1))->GetComponent<RectTransform>()->ScreenBounds();
+  std::vector<std::pair<std::string, RectF>> parts;
+  for (const char* name :
+       {"Icon", "Caption", "Count", "Clock", "OpenTime", "ToolBoxButton", "SubToolBoxButton", "AdsMessage"})
+    parts.emplace_back(name, Find(box + name)->GetComponent<RectTransform>()->ScreenBounds());
+  const float rim = 8;  // the panel picture's border
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [name, r] = parts[i];
+    EXPECT_TRUE(r.x >= panel.x + rim && r.xMax() <= panel.xMax() - rim && r.y >= panel.y + rim &&
+                r.yMax() <= panel.yMax() - rim)
+        << name << " reaches the rim";
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      RectF both = RectF::Intersect(r, parts[j].second);
+      EXPECT_TRUE(both.w == 0 || both.h == 0) << name << " overlaps " << parts[j].first;
+    }
+  }
+  // The gray stand-ins take their buttons' places.
+  for (const char* name : {"ToolBoxButton", "SubToolBoxButton"})
+    EXPECT_EQ(Find(box + name + "Gray")->GetComponent<RectTransform>()->ScreenBounds(),
+              Find(box + name)->GetComponent<RectTransform>()->ScreenBounds());
 }
 
 }  // namespace

@@ -15,7 +15,17 @@ _BOX = _ROWS + "ToolBoxPanel/"
 LINKS = {
     "CMenuSelectManager": {"_toolWindow": _W, "_toolScroll": f"{_W}/Panel/Viewport/Content", "_toolInfo16": _W},
     "CTimeManager": {"_toolBoxCountText": _BOX + "Count", "_toolBoxOpenTimeText": _BOX + "OpenTime",
-                     "_toolBoxButton": _BOX + "ToolBoxButton", "_toolBoxButtonGray": _BOX + "ToolBoxButtonGray"},
+                     "_toolBoxButton": _BOX + "ToolBoxButton", "_toolBoxButtonGray": _BOX + "ToolBoxButtonGray",
+                     "_subToolBoxButton": _BOX + "SubToolBoxButton",
+                     "_subToolBoxButtonGray": _BOX + "SubToolBoxButtonGray"},
+    "CSubAdsManager": {"_msgText": _BOX + "AdsMessage"},
+}
+
+# How the last video on the second network ended, under the two buttons.
+AD_MESSAGES = {
+    "_failedTexts": ["광고 시청을 실패함", "Ad viewing failed"],
+    "_skippedTexts": ["광고 시청을 중단함", "Ad viewing stopped"],
+    "_finishedTexts": ["광고 시청을 완료함", "Ad viewing complete"],
 }
 
 
@@ -80,7 +90,7 @@ def tool_row(n):
         text_button("UnlockButtonGray", 135, -72, 150, 62, "UI/Button_Gray", [call("ButtonSound2")], "열기",
                     "Unlock", 26, color="#f4f0f2"),
     ]
-    return ui(f"Row{n}", 0, -170 - (n - 1) * 230, 440, 210, [], [
+    return ui(f"Row{n}", 0, -200 - (n - 1) * 230, 440, 210, [], [
         node("UnLockFrame", [rect(stretch=True)] + unlock, open_kids, active=n == 1),
         node("LockFrame", [rect(stretch=True), img("UI/Panel")], lock_kids, active=n == 2),
     ], anchor=[0.5, 1], pivot=[0.5, 1])
@@ -105,19 +115,29 @@ def tool_info(n):
 
 
 def build():
-    box = ui("ToolBoxPanel", 0, -10, 440, 150, [img("UI/Panel")], [
-        ui("Icon", -165, 10, 96, 96, [img("Icon/Icon_ToolBox", preserveAspect=True)]),
-        label("Caption", -20, 40, 200, 40, "도구 상자", "Tool Box", 26, DARK, True, "MiddleLeft"),
-        ui("Count", -20, 2, 200, 36, [text("Today 5 / 5", 24, SOFT, True, "MiddleLeft")]),
-        ui("Clock", -115, -32, 32, 32, [img("Icon/Icon_Clock", preserveAspect=True)]),
-        ui("OpenTime", -20, -32, 130, 32, [text("0:0", 24, SOFT, True, "MiddleLeft")]),
-        button("ToolBoxButton", 140, 0, 130, 110, "UI/Button_Green",
-               [call("ButtonSound1"), call("OnShowAdsButtonClick", target="AdsManager")],
-               [ui("Video", 0, 6, 72, 72, [img("Icon/Icon_Video", preserveAspect=True)])], active=False),
-        button("ToolBoxButtonGray", 140, 0, 130, 110, "UI/Button_Gray", [call("ButtonSound2")],
-               [ui("Video", 0, 6, 72, 72, [img("Icon/Icon_Video", preserveAspect=True, color="#ffffffaa")])]),
+    def video_button(name, x, sprite, calls, gray=False):
+        tint = {"color": "#ffffffaa"} if gray else {}
+        return button(name, x, 20, 88, 100, sprite, calls,
+                      [ui("Video", 0, 4, 58, 58, [img("Icon/Icon_Video", preserveAspect=True, **tint)])],
+                      active=gray)
+
+    # One button per ad network, each with its gray stand-in while no box can be opened;
+    # below them how the last video on the second network ended.
+    box = ui("ToolBoxPanel", 0, -10, 440, 180, [img("UI/Panel")], [
+        ui("Icon", -168, 22, 88, 88, [img("Icon/Icon_ToolBox", preserveAspect=True)]),
+        label("Caption", -56, 56, 130, 36, "도구 상자", "Tool Box", 25, DARK, True, "MiddleLeft"),
+        ui("Count", -56, 22, 130, 30, [text("Today 5 / 5", 22, SOFT, True, "MiddleLeft")]),
+        ui("Clock", -106, -10, 26, 26, [img("Icon/Icon_Clock", preserveAspect=True)]),
+        ui("OpenTime", -34, -10, 86, 28, [text("0:0", 22, SOFT, True, "MiddleLeft")]),
+        video_button("ToolBoxButton", 70, "UI/Button_Green",
+                     [call("ButtonSound1"), call("OnShowAdsButtonClick", target="AdsManager")]),
+        video_button("ToolBoxButtonGray", 70, "UI/Button_Gray", [call("ButtonSound2")], gray=True),
+        video_button("SubToolBoxButton", 164, "UI/Button_Blue",
+                     [call("ButtonSound1"), call("OnShowAdsButtonClick", target="SubAdsManager")]),
+        video_button("SubToolBoxButtonGray", 164, "UI/Button_Gray", [call("ButtonSound2")], gray=True),
+        ui("AdsMessage", 0, -54, 400, 28, [text("", 20, SOFT, False, "MiddleCenter", wrap=False)]),
     ], anchor=[0.5, 1], pivot=[0.5, 1])
     rows = [tool_row(n) for n in range(1, 17)]
-    return main_window(OBJECT, "도구", "Tools", NAME, [box] + rows, content_height=630, extra=[hidden.piece_label(NAME)],
+    return main_window(OBJECT, "도구", "Tools", NAME, [box] + rows, content_height=660, extra=[hidden.piece_label(NAME)],
                        comps=[tool_info(n) for n in range(1, 17)] +
                              [main_lobby_window(NAME, "CToolWindow", ["RefreshToolInfo"])])
