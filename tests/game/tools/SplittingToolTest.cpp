@@ -198,9 +198,11 @@ TEST_F(SplittingToolTest, HoneycombReleasesEveryBeeAtItsFirstContactAndParksOutO
   Frames(30);
   EXPECT_EQ(comb->transform().position(), Vec2(0, 20)) << "frozen where it parked";
 
-  // A bee faces where it flies.
+  // A bee faces where it flies. It is taken out of the swarm first: the bees
+  // burst in random directions, and a neighbour's knock would turn it about.
   GameObject* bee = bees[0];
   auto* sprite = bee->GetComponentInChildren<SpriteRenderer>();
+  bee->transform().SetPosition({-10, 10});
   RB(bee)->SetVelocity({2, 0});
   Frames(2);
   EXPECT_TRUE(sprite->flipX());
