@@ -1,7 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -418,12 +417,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const json& 
 
 std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& path,
                                                                        const std::string& name, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path.string() + ": animator controller file not found";
+  std::string problem;
+  std::optional<std::string> text = Assets::ReadFile(path, problem);
+  if (!text) {
+    error = path.string() + ": animator controller " + problem;
     return nullptr;
   }
-  json j = json::parse(in, nullptr, false);
+  json j = json::parse(*text, nullptr, false);
   if (j.is_discarded()) {
     error = path.string() + ": not valid JSON";
     return nullptr;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -32,10 +31,10 @@ std::optional<std::filesystem::path>& CacheFolderSetting() {
   return folder;
 }
 
-bool ReadBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+bool ReadBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& out, std::string& problem) {
+  std::optional<std::string> text = Assets::ReadFile(file, problem);
+  if (!text) return false;
+  out.assign(text->begin(), text->end());
   return true;
 }
 
@@ -144,8 +143,9 @@ std::shared_ptr<const AudioClip> AudioClips::LoadFile(const std::filesystem::pat
   clip->name = name;
   clip->file = file.string();
   std::vector<std::uint8_t> bytes;
-  if (!ReadBytes(file, bytes)) {
-    error = file.string() + ": sound file not found";
+  std::string unread;
+  if (!ReadBytes(file, bytes, unread)) {
+    error = file.string() + ": " + (unread == "file not found" ? "sound file not found" : unread);
     return nullptr;
   }
   std::string ext = file.extension().string();
@@ -183,12 +183,13 @@ namespace {
 // A synthesised clip checked and measured, its samples left to ClipSamples.
 std::shared_ptr<const AudioClip> DescribeSynthesised(const std::filesystem::path& file, const std::string& name,
                                                      std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": sound file not found";
+  std::string unread;
+  std::optional<std::string> text = Assets::ReadFile(file, unread);
+  if (!text) {
+    error = file.string() + ": " + (unread == "file not found" ? "sound file not found" : unread);
     return nullptr;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& bytes = *text;
   auto j = nlohmann::json::parse(bytes, nullptr, false);
   if (j.is_discarded()) {
     error = file.string() + ": not valid JSON";

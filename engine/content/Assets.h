@@ -18,8 +18,13 @@ class Assets {
   static std::optional<std::filesystem::path> SoundFile(const std::string& name);
   // Resource path "Stage/Chapter2/Stage5" -> resources/Stage/Chapter2/Stage5.json.
   static std::filesystem::path ResourceFile(const std::string& resourcePath);
-  // Rejects absolute paths and ".." so content cannot reach outside the assets.
+  // Rejects absolute paths and ".." so content cannot reach outside the assets,
+  // and NUL characters, which would cut the name short at a folder.
   static bool IsSafeRelative(const std::string& p);
+  // The whole file, or nullopt with why not: "file not found", "it is a
+  // folder, not a file", "it cannot be read (...)". A folder opens as a file on
+  // some systems and only fails when read, so every content file is read here.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& problem);
 };
 
 }  // namespace eng

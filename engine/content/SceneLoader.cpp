@@ -1,8 +1,5 @@
 #include "engine/content/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ObjectBuilder.h"
@@ -15,13 +12,12 @@ namespace {
 
 json ReadScene(const std::string& name, const std::string& shown) {
   if (!Assets::IsSafeRelative(name)) throw ContentError(shown, "", "not a scene name");
-  std::ifstream in(Assets::Path(shown), std::ios::binary);
-  if (!in) throw ContentError(shown, "", "file not found");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string problem;
+  std::optional<std::string> text = Assets::ReadFile(Assets::Path(shown), problem);
+  if (!text) throw ContentError(shown, "", problem);
   json root;
   try {
-    root = json::parse(ss.str());
+    root = json::parse(*text);
   } catch (const json::parse_error& e) {
     throw ContentError(shown, "", std::string("invalid JSON: ") + e.what());
   }

@@ -1,8 +1,6 @@
 #include "engine/content/Template.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -19,12 +17,11 @@ std::map<std::string, std::shared_ptr<const Template>>& Cache() {
 }
 
 json ReadJsonFile(const std::string& shownName, const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(shownName, "", "file not found");
-  std::stringstream ss;
-  ss << in.rdbuf();
+  std::string problem;
+  std::optional<std::string> text = Assets::ReadFile(file, problem);
+  if (!text) throw ContentError(shownName, "", problem);
   try {
-    return json::parse(ss.str());
+    return json::parse(*text);
   } catch (const json::parse_error& e) {
     throw ContentError(shownName, "", std::string("invalid JSON: ") + e.what());
   }

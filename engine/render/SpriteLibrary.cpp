@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "engine/content/Assets.h"
@@ -109,9 +108,13 @@ std::unique_ptr<SpriteLibrary::Source> SpriteLibrary::Load(const std::string& sp
   src->path = spritePath;
   src->file = *file;
   if (file->extension() == ".svg") {
-    std::ifstream in(*file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SvgHeader h = ParseSvgHeader(text);
+    std::string problem;
+    std::optional<std::string> text = Assets::ReadFile(*file, problem);
+    if (!text) {
+      Log::Info("Sprite '" + spritePath + "': " + file->string() + ": " + problem);
+      return nullptr;
+    }
+    SvgHeader h = ParseSvgHeader(*text);
     if (!h.ok) {
       Log::Info("Sprite '" + spritePath + "': " + file->string() + ": " + h.error);
       return nullptr;

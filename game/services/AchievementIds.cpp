@@ -1,6 +1,5 @@
 #include "game/services/AchievementIds.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Assets.h"
@@ -20,9 +19,10 @@ std::array<std::string, 15>& AchievementIds::Ids() {
 void AchievementIds::Load() {
   loaded_ = true;
   const char* shown = "settings/game_services.json";
-  std::ifstream in(eng::Assets::Path(shown));
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (!in || j.is_discarded() || !j.is_object() || !j.contains("achievements") || !j["achievements"].is_object()) {
+  std::string unread;
+  auto text = eng::Assets::ReadFile(eng::Assets::Path(shown), unread);
+  auto j = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!text || j.is_discarded() || !j.is_object() || !j.contains("achievements") || !j["achievements"].is_object()) {
     eng::Log::Info(std::string(shown) + ": missing or not {\"achievements\": {...}}; using the constant names as ids");
     return;
   }

@@ -1,6 +1,5 @@
 #include "game/services/AdSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -19,13 +18,15 @@ std::optional<AdSettings>& Cached() {
 AdSettings Read() {
   AdSettings s;
   const char* file = "settings/ads.json";
-  std::ifstream in(eng::Assets::Path(file));
-  auto j = nlohmann::json::parse(in, nullptr, false);
   auto fail = [&](const std::string& why) {
     s.problem = std::string(file) + ": " + why;
     eng::Log::Info("Ad settings: " + s.problem);
     return s;
   };
+  std::string unread;
+  std::optional<std::string> text = eng::Assets::ReadFile(eng::Assets::Path(file), unread);
+  if (!text) return fail(unread);
+  auto j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return fail("not a JSON object");
   for (auto [name, field] : {std::pair{"applicationId", &s.applicationId},
                              {"rewardedUnitId", &s.rewardedUnitId},

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Assets.h"
@@ -29,8 +28,9 @@ GameServices& GameServices::Get() {
 }
 
 LocalGameServices::LocalGameServices(eng::Engine& engine) : engine_(engine) {
-  std::ifstream in(eng::Assets::Path("settings/game_services.json"));
-  auto j = nlohmann::json::parse(in, nullptr, false);
+  std::string unread;
+  auto text = eng::Assets::ReadFile(eng::Assets::Path("settings/game_services.json"), unread);
+  auto j = nlohmann::json::parse(text.value_or(""), nullptr, false);
   if (!j.is_discarded() && j.is_object() && j.contains("signInAnswerDelaySeconds") &&
       j["signInAnswerDelaySeconds"].is_number())
     answerDelay_ = j["signInAnswerDelaySeconds"].get<double>();

@@ -1,7 +1,6 @@
 #include "tests/support/ContentContract.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -50,8 +49,8 @@ std::vector<std::string> AssetPaths(const std::string& folder) {
 }
 
 json ReadJson(const std::string& assetPath) {
-  std::ifstream in(Assets::Path(assetPath + ".json"));
-  return json::parse(in, nullptr, false);
+  std::string unread;
+  return json::parse(Assets::ReadFile(Assets::Path(assetPath + ".json"), unread).value_or(""), nullptr, false);
 }
 
 struct FoundCall {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClips.h"
 #include "engine/content/AssetTypes.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentError.h"
@@ -11,6 +13,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace eng {
 namespace {
@@ -247,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "template 'templates/Gone' cannot be used"},
         BadCase{"EscapingPath", R"({"components": [{"type": "AllFields", "_spawn": "../../etc/passwd"}]})",
                 "not a path inside the assets folder"},
+        // The name would end at the NUL: the folder templates/ itself.
+        BadCase{"NameCutShortAtAFolder", R"({"components": [{"type": "AllFields", "_spawn": "templates\u0000x"}]})",
+                "not a path inside the assets folder"},
         BadCase{"UnknownKey", R"({"nmae": "typo"})", "unknown key 'nmae'"},
         BadCase{"BadLocText", R"({"components": [{"type": "AllFields", "_caption": ["only one"]}]})",
                 "expected two texts"}),
@@ -279,6 +285,35 @@ TEST_F(ContentLoadTest, BrokenSceneIsReportedAndTheCurrentSceneStays) {
   EXPECT_FALSE(engine.LoadSceneNow("Missing"));
   EXPECT_NE(Log::Drain().back().find("scenes/Missing.json: /: file not found"), std::string::npos);
   EXPECT_EQ(refused, (std::vector<std::string>{"Broken", "Missing"}));
+}
+
+// A folder opens like a file on Linux and fails only when read: each loader
+// reports it as a problem of that file instead of throwing out of the game.
+TEST_F(ContentLoadTest, AFolderWhereAContentFileBelongsIsReportedWithItsFile) {
+  for (const char* folder :
+       {"templates/Folder.json", "scenes/Folder.json", "animators/Folder.json", "sounds/folder.json", "sprites/F.svg"})
+    std::filesystem::create_directories(root / folder);
+  auto says = [](const std::string& text, const std::string& file) {
+    return text.find(file) != std::string::npos && text.find("it is a folder, not a file") != std::string::npos;
+  };
+  try {
+    Template::LoadOrThrow("templates/Folder");
+    ADD_FAILURE() << "a folder loads as a template";
+  } catch (const ContentError& e) {
+    EXPECT_TRUE(says(e.what(), "templates/Folder.json")) << e.what();
+  }
+  SceneLoader::Install(engine);
+  EXPECT_FALSE(engine.LoadSceneNow("Folder"));
+  EXPECT_TRUE(says(Log::Drain().back(), "scenes/Folder.json")) << "the scene";
+  std::string error;
+  EXPECT_FALSE(AnimatorController::Load("Folder", error));
+  EXPECT_TRUE(says(error, "animators/Folder.json")) << error;
+  AnimatorController::ClearCache();
+  EXPECT_FALSE(AudioClips::Get("folder"));
+  EXPECT_TRUE(says(Log::Drain().back(), "sounds/folder.json")) << "the sound";
+  AudioClips::ClearCache();
+  EXPECT_FALSE(SpriteLibrary::Instance().Find("F"));
+  EXPECT_TRUE(says(Log::Drain().back(), "sprites/F.svg")) << "the sprite";
 }
 
 // A file outside the assets is read afresh each time (a designer edits it
