@@ -44,9 +44,9 @@ class Stage:
         return obj
 
     # -- pieces ----------------------------------------------------------------------------------------------
-    def platform(self, x, y, width=2):
+    def platform(self, x, y, width=2, name=None):
         """A fixed ledge; returns the y of its top."""
-        obj = self.add("Platform_%d" % width, x, y, name=self._name("Platform"))
+        obj = self.add("Platform_%d" % width, x, y, name=name or self._name("Platform"))
         restyle_platform(obj, self.chapter)
         return y + PLATFORM_HALF
 
