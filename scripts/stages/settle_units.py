@@ -28,9 +28,10 @@ def settle(grumo, path):
         m = LINE.match(line)
         if not m:
             continue
-        name = m.group(1).split("/", 1)[1]
-        if "/" in name:
-            continue  # a part of a unit, placed with it
+        parts = m.group(1).split("/", 1)
+        if len(parts) < 2 or "/" in parts[1]:
+            continue  # built by the stage at run time (a hanging object) or a part of a unit, placed with it
+        name = parts[1]
         x, y = float(m.group(2)), float(m.group(3))
         pat = re.compile(r'("name": "' + re.escape(name) + r'", "transform": \{"position": \[)([-\d.]+), ([-\d.]+)(\])')
         found = pat.search(text)

@@ -1,0 +1,296 @@
+"""Chapter 7, Castle in the Clouds: the last place, where every mechanic of the earlier ones meets in big camps.
+
+Each stage is a castle piece built of several families at once (hanging chandeliers and pots, weights on shelves,
+fans, lids and their switch, taps, shuttles, balloons and bubbles, barrels and crates, timed crates), so a single
+throw rarely settles it: the right block brings a part down, the next throw finishes what is left.
+A Grumo riding a shuttle must not be settled with settle_units.py (no stage here puts one on a shuttle).
+"""
+from stagekit import GROUND, Stage
+
+TEACHES = {
+    "Stage1": "A chandelier over the castle hall: break its hook and it bursts on the Grumos below.",
+    "Stage2": "A stone keep with the big Grumo on top behind drifting balloons: topple the keep.",
+    "Stage3": "A fan on a cloud, off until a hit: its wind carries the big Grumo over the edge.",
+    "Stage4": "A lid shuts the vault: hit its switch on the castle wall, then the Grumo inside.",
+    "Stage5": "Timed crates shield a cloud for the first throw, then go by themselves.",
+    "Stage6": "A tower on a low cloud, and barrels that back a Grumo on the cloud across.",
+    "Stage7": "A shuttle sweeps across the sky: lob when it is out of the way, or throw flat under it.",
+    "Stage8": "A ham props a stone column on a cloud while a balloon machine fills the air below.",
+    "Stage9": "Two flower pots and a chandelier: every hook is a throw, every burst a Grumo.",
+    "Stage10": "The keep on its cloud: two floors, the big Grumo on top beside a weight.",
+    "Stage11": "Bubbles rise before a glass tower on a cloud; a crate backs the Grumo across.",
+    "Stage12": "A chandelier over the lid vault, its switch on the castle wall, the big Grumo up high.",
+    "Stage13": "A ham props the big Grumo on a cloud beside a barrel; a wooden hall across.",
+    "Stage14": "The throne hall: a chandelier over the lid vault, a fan cloud and a flower pot.",
+    "RandomStage1": "Hard: two flower pots, a chandelier over the big Grumo's cloud and a Grumo up high.",
+    "RandomStage2": "Hard: a fan cloud behind timed crates, barrels under a tap and a Grumo up high.",
+    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a column propped by a ham.",
+    "RandomStage4": "Hard: a tower on a low cloud, two flower pots and a Grumo up high.",
+    "RandomStage5": "Hard: the throne hall with a Grumo on the highest cloud of the castle.",
+}
+
+K = 7  # the chapter's own Grumos: heavy, a stone alone needs three hits
+SMALL = 5  # small Grumos that came up from the snow fields with the regular stages
+MID = 6  # the flower gardens' Grumos, tougher, in the hard stages
+
+
+def cloud(s, x, y, width=2):
+    """A cloud ledge (a fixed platform); returns its top."""
+    return s.platform(x, y, width)
+
+
+def chandelier(s, x, y, hook_hp=1):
+    """A chandelier hanging with its body at height y; its breakable hook is 1.56 above."""
+    s.gadget("Hook_Chandelier", x, y, components=[{"type": "CDestroyObject", "_maxHp": hook_hp}])
+
+
+def pot(s, x, y, hook_hp=1):
+    s.gadget("Hook_FlowerPot", x, y, components=[{"type": "CDestroyObject", "_maxHp": hook_hp}])
+
+
+def lid_box(s, x, surface, open_=False, kind=K):
+    """Steel walls and a lid as roof over a Grumo; returns the roof's height."""
+    top = s.posts("Steel", (x - 0.62, x + 0.62), surface)
+    s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.12)
+    s.grumo(x, surface, kind=kind)
+    return top + 0.24
+
+
+def fan_cloud(s, x, y, blow, on=False, width=2):
+    """A cloud with a fan at one end blowing toward `blow` (+1 right, -1 left); returns its top."""
+    top = cloud(s, x, y, width)
+    fan = "Fan" if blow > 0 else "Fan_Left"
+    s.gadget(fan, x - blow * (width / 2 - 0.35), top + 0.45, components=[{"type": "CFan", "_fanOn": on}])
+    return top
+
+
+def hut(s, material, x, surface, roof=None, kind=K, grumo=True, wide=None):
+    """Two posts and a roof around a Grumo, wide enough for its kind (or as wide as asked); returns the roof's top."""
+    if wide or (wide is None and kind == K):
+        span, roof_shape = 0.9, "LongPlank"
+    else:
+        span, roof_shape = 0.55, "Plank"
+    top = s.posts(material, (x - span, x + span), surface)
+    s.block(roof or material, roof_shape, x, top + 0.12)
+    if grumo:
+        s.grumo(x, surface, kind=kind)
+    return top + 0.24
+
+
+def shuttle(s, y, x0, x1, x=0.0):
+    s.gadget("Shuttle", x, y)
+    s.gadget("ShuttleMarker", x0, y)
+    s.gadget("ShuttleMarker", x1, y)
+
+
+def build():
+    out = []
+
+    # 1: the hanging family in the castle: the hook is the target, the chandelier does the work.
+    s = Stage(7, "Stage1")
+    roof = hut(s, "Wood", 1.75, GROUND, kind=SMALL, wide=True)
+    s.grumo(1.15, roof, kind=SMALL)
+    chandelier(s, 1.95, roof + 2.3)
+    top = cloud(s, -1.9, -0.8)
+    s.grumo(-1.9, top, kind=SMALL)
+    out.append(s)
+
+    # 2: stone is heavy and slow to break: push the keep over rather than wear it down.
+    s = Stage(7, "Stage2")
+    top = s.stack("Stone", "Square", 1.9, GROUND, 3)
+    s.block("Wood", "Plank", 1.9, top + 0.12)
+    s.grumo(1.9, top + 0.24, kind=K)
+    s.grumo(1.2, GROUND, kind=SMALL)
+    s.gadget("Balloon", 0.9, -2.0)
+    s.gadget("Balloon", 1.1, -1.2)
+    out.append(s)
+
+    # 3: a fan on a cloud, off until a hit: its wind carries the Grumos over the edge.
+    s = Stage(7, "Stage3")
+    top = fan_cloud(s, 1.7, -0.2, blow=-1)
+    s.grumo(1.2, top, kind=K)
+    col = s.stack("Glass", "Square", -1.9, GROUND, 3)
+    s.grumo(-1.9, col, kind=SMALL)
+    out.append(s)
+
+    # 4: a lid shuts the vault: the switch on the wall opens it; the big Grumo waits on a high cloud across.
+    s = Stage(7, "Stage4")
+    lid_box(s, 1.9, GROUND, kind=SMALL)
+    s.gadget("LidSwitch", 2.5, 1.2)
+    top = cloud(s, -1.9, 0.2)
+    s.grumo(-1.3, top, kind=K)
+    out.append(s)
+
+    # 5: timed crates shield a cloud for the first throw, then go by themselves.
+    s = Stage(7, "Stage5")
+    top = cloud(s, 1.8, 0.2)
+    s.grumo(2.1, top, kind=K)
+    for i in range(3):
+        s.add("TimedCrate", 1.05, top + 0.25 + 0.5 * i)
+    hut(s, "Glass", -1.9, GROUND, kind=SMALL)
+    out.append(s)
+
+    # 6: a tower on a low cloud; barrels back a Grumo on the cloud across, so it falls only one way.
+    s = Stage(7, "Stage6")
+    top = cloud(s, 1.8, -1.6)
+    col = s.stack("Stone", "Square", 2.0, top, 1)
+    col = s.stack("Wood", "Square", 2.0, col, 2)
+    s.grumo(2.0, col, kind=K)
+    top = cloud(s, -1.8, -0.8)
+    s.add("Barrel", -2.4, top + 0.44)
+    s.add("Barrel", -1.8, top + 0.44)
+    s.grumo(-1.2, top, kind=SMALL)
+    out.append(s)
+
+    # 7: a shuttle sweeps across the sky over the thrower: a high lob must find it out of the way.
+    s = Stage(7, "Stage7")
+    shuttle(s, 1.0, -1.3, 1.3)
+    col = s.stack("Wood", "Square", 1.9, GROUND, 3)
+    s.grumo(1.9, col, kind=K)
+    col = s.stack("Glass", "Square", -1.9, GROUND, 3)
+    s.grumo(-1.9, col, kind=SMALL)
+    out.append(s)
+
+    # 8: a ham props a stone column on a cloud; the balloon machine below fills the air.
+    s = Stage(7, "Stage8")
+    top = cloud(s, 1.8, -1.2)
+    s.gadget("Trigger_Ham", 1.7, top + 0.2)
+    col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
+    s.block("Wood", "Plank", 1.7, col + 0.12)
+    s.grumo(1.7, col + 0.24, kind=K)
+    s.gadget("BalloonMachine", 1.3, GROUND + 0.45)
+    col = s.stack("Wood", "Square", -1.9, GROUND, 2)
+    s.grumo(-1.9, col, kind=SMALL)
+    out.append(s)
+
+    # 9: three hooks: two pots over the small Grumos, a chandelier over the big one on its cloud.
+    s = Stage(7, "Stage9")
+    s.grumo(-2.2, GROUND, kind=SMALL)
+    s.grumo(-1.3, GROUND, kind=SMALL)
+    pot(s, -2.2, -1.6)
+    pot(s, -1.3, -1.3)
+    top = cloud(s, 1.8, -0.9)
+    s.grumo(1.8, top, kind=K)
+    chandelier(s, 1.8, top + 1.9)
+    out.append(s)
+
+    # 10: the keep on its cloud: two empty floors, the big Grumo on top beside a weight; topple it.
+    s = Stage(7, "Stage10")
+    top = cloud(s, 1.8, -1.8)
+    lvl = hut(s, "Stone", 1.75, top, roof="Wood", grumo=False)
+    lvl = hut(s, "Wood", 1.75, lvl, grumo=False)
+    s.grumo(1.5, lvl, kind=K)
+    s.gadget("Falling_Weight", 2.3, lvl + 0.33)
+    col = s.stack("Glass", "Square", -1.9, GROUND, 2)
+    s.grumo(-1.9, col, kind=SMALL)
+    out.append(s)
+
+    # 11: bubbles rise before a glass tower on a cloud; a crate backs the Grumo on the cloud across.
+    s = Stage(7, "Stage11")
+    top = cloud(s, -1.9, -1.8)
+    col = s.stack("Glass", "Square", -1.9, top, 3)
+    s.grumo(-1.9, col, kind=K)
+    s.gadget("Bubble", -0.9, -3.2)
+    s.gadget("Bubble", -1.0, -2.2)
+    top = cloud(s, 1.9, -0.6)
+    s.grumo(1.5, top, kind=SMALL)
+    s.add("Crate", 2.3, top + 0.38)
+    out.append(s)
+
+    # 12: a chandelier over the lid vault, its switch on the castle wall; the big Grumo on a high cloud.
+    s = Stage(7, "Stage12")
+    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
+    chandelier(s, 1.9, roof + 1.8)
+    s.gadget("LidSwitch", 2.5, 1.4)
+    top = cloud(s, -1.9, 0.6)
+    s.grumo(-1.3, top, kind=K)
+    out.append(s)
+
+    # 13: a ham props the big Grumo on a cloud beside a barrel; a wooden hall across with one on its roof.
+    s = Stage(7, "Stage13")
+    top = cloud(s, 1.8, -0.3)
+    s.gadget("Trigger_Ham", 1.5, top + 0.2)
+    s.block("Wood", "Plank", 1.5, top + 0.52)
+    s.grumo(1.5, top + 0.64, kind=K)
+    s.add("Barrel", 2.3, top + 0.44)
+    roof = hut(s, "Wood", -1.75, GROUND, kind=SMALL)
+    s.grumo(-1.75, roof, kind=SMALL)
+    out.append(s)
+
+    # 14: the throne hall, every family of the castle together.
+    s = Stage(7, "Stage14")
+    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
+    chandelier(s, 1.9, roof + 1.8)
+    s.gadget("LidSwitch", 2.5, 1.4)
+    top = fan_cloud(s, -1.7, 0.4, blow=1)
+    s.grumo(-1.3, top, kind=K)
+    s.grumo(-2.2, GROUND, kind=SMALL)
+    pot(s, -1.5, -2.0)
+    out.append(s)
+
+    # -- hard stages: more Grumos, more shelter, fewer clearing aims --------------------------------------------
+    s = Stage(7, "RandomStage1")
+    s.grumo(-2.2, GROUND, kind=SMALL)
+    s.grumo(-1.3, GROUND, kind=SMALL)
+    pot(s, -2.2, -1.6)
+    pot(s, -1.3, -1.3)
+    top = cloud(s, -1.9, 1.4)
+    s.grumo(-1.4, top, kind=MID)
+    top = cloud(s, 1.8, -0.9)
+    s.grumo(1.8, top, kind=K)
+    chandelier(s, 1.8, top + 1.9)
+    out.append(s)
+
+    s = Stage(7, "RandomStage2")
+    top = fan_cloud(s, 1.7, -0.2, blow=-1)
+    s.grumo(1.5, top, kind=K)
+    for i in range(2):
+        s.add("TimedCrate", 0.95, top + 0.25 + 0.5 * i)
+    top = cloud(s, -1.8, -0.8)
+    s.add("Barrel", -2.4, top + 0.44)
+    s.add("Barrel", -1.8, top + 0.44)
+    s.grumo(-1.2, top, kind=SMALL)
+    s.gadget("Tap", -2.4, 1.4)
+    top = cloud(s, -1.9, 1.8)
+    s.grumo(-1.4, top, kind=MID)
+    out.append(s)
+
+    s = Stage(7, "RandomStage3")
+    top = s.stack("Stone", "Square", 1.9, GROUND, 3)
+    s.block("Wood", "Plank", 1.9, top + 0.12)
+    s.grumo(1.9, top + 0.24, kind=K)
+    s.grumo(1.2, GROUND, kind=SMALL)
+    top = cloud(s, -1.8, -1.2)
+    s.gadget("Trigger_Ham", -1.7, top + 0.2)
+    col = s.stack("Stone", "Square", -1.7, top + 0.4, 2)
+    s.block("Wood", "Plank", -1.7, col + 0.12)
+    s.grumo(-1.7, col + 0.24, kind=K)
+    s.gadget("Balloon", 0.9, -2.0)
+    s.gadget("Balloon", -1.0, -1.6)
+    out.append(s)
+
+    s = Stage(7, "RandomStage4")
+    top = cloud(s, 1.8, -1.6)
+    col = s.stack("Stone", "Square", 2.0, top, 1)
+    col = s.stack("Wood", "Square", 2.0, col, 2)
+    s.grumo(2.0, col, kind=K)
+    s.grumo(-2.2, GROUND, kind=SMALL)
+    s.grumo(-1.3, GROUND, kind=SMALL)
+    pot(s, -2.2, -1.6)
+    pot(s, -1.3, -1.3)
+    top = cloud(s, -1.9, 1.2)
+    s.grumo(-1.4, top, kind=MID)
+    out.append(s)
+
+    s = Stage(7, "RandomStage5")
+    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
+    chandelier(s, 1.9, roof + 1.8)
+    s.gadget("LidSwitch", 2.5, 1.4)
+    top = fan_cloud(s, -1.7, 0.4, blow=1)
+    s.grumo(-1.3, top, kind=K)
+    s.grumo(-2.2, GROUND, kind=SMALL)
+    pot(s, -1.5, -2.0)
+    top = cloud(s, 0.0, 2.0)
+    s.grumo(0.3, top, kind=MID)
+    out.append(s)
+    return out
