@@ -10,7 +10,7 @@ TEACHES = {
     "Stage5": "A Grumo on a wooden tower: knock the tower down and the Grumo with it.",
     "Stage6": "Two wooden huts, one each side: one throw each.",
     "Stage7": "A wooden tower on a ledge, a Grumo inside and one on top.",
-    "Stage8": "A meadow barn: a wide wooden hut with a Grumo inside and one on its roof, and a Grumo on a ledge.",
+    "Stage8": "A meadow barn: a wide wooden hut with a Grumo inside and one on its roof, and a Grumo on a stack.",
     "RandomStage1": "Hard: a wide hut with a Grumo inside and one on its roof, and a hut on a ledge across.",
     "RandomStage2": "Hard: a wooden hut with a Grumo inside and one on its roof, a tower on a ledge across.",
     "RandomStage3": "Hard: a wooden hut with a Grumo inside and one on its roof, a wide hut across.",
@@ -59,8 +59,8 @@ def build():
     s = Stage(1, "Stage8")
     top = s.shelter("Wood", 1.7, GROUND, wide=True)
     s.grumo(1.7, top)
-    ledge = s.platform(-1.9, -1.0)
-    s.grumo(-1.9, ledge)
+    top = s.stack("Wood", "Square", -2.0, GROUND, 2)
+    s.grumo(-2.0, top)
     out.append(s)
 
     s = Stage(1, "RandomStage1")
