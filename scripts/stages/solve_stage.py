@@ -181,11 +181,13 @@ def solve(pool, grumo, path, throws, beam_width=6, max_tries=40):
             checked = pool.map(lambda s: holds(grumo, path, throws, s), batch)
             if any(checked):
                 return batch[checked.index(True)], single
-        order = sorted(range(len(seqs)), key=lambda i: (max(r[1] for r in results[i]), sum(r[2] for r in results[i])))
+        # Carried on: sequences that cleared in no play (one that sometimes clears would sometimes leave the
+        # scenario's next throw without a stage), the worst of their plays first (fewest Grumos, then hit points).
+        order = sorted((i for i in range(len(seqs)) if not any(r[0] for r in results[i])),
+                       key=lambda i: (max(r[1] for r in results[i]), max(r[2] for r in results[i])))
         kept = []
         for i in order:  # keep sequences that differ in their last aim by more than a finger's width
-            if all(seqs[i][:-1] != o[:-1] or abs(seqs[i][-1] - o[-1]) > 0.25 for o in kept) and \
-                    not all(r[0] for r in results[i]):
+            if all(seqs[i][:-1] != o[:-1] or abs(seqs[i][-1] - o[-1]) > 0.25 for o in kept):
                 kept.append(seqs[i])
             if len(kept) == beam_width:
                 break
