@@ -41,6 +41,8 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
           "friction", [](const C& c) { return c.friction(); }, [](C& c, float v) { c.SetFriction(v); })
       .accessor<float>(
           "bounciness", [](const C& c) { return c.bounciness(); }, [](C& c, float v) { c.SetBounciness(v); })
+      .accessor<bool>(
+          "staticOnly", [](const C& c) { return c.staticOnly(); }, [](C& c, bool v) { c.SetStaticOnly(v); })
       .property("attachedRigidbody", [](const C& c) { return c.attachedRigidbody(); });
 }
 
@@ -97,6 +99,12 @@ void Collider2D::SetFriction(float f) {
 void Collider2D::SetBounciness(float b) {
   bounciness_ = b;
   ApplyMaterial();
+}
+
+void Collider2D::SetStaticOnly(bool s) {
+  if (s == staticOnly_) return;
+  staticOnly_ = s;
+  for (b2Fixture* f : fixtures_) f->Refilter();  // contacts already made are filtered again
 }
 
 void Collider2D::ApplyMaterial() {

@@ -47,6 +47,11 @@ class Collider2D : public Component {
   void SetFriction(float f);
   float bounciness() const { return bounciness_; }
   void SetBounciness(float b);
+  // Touches only the fixed world: solid colliders of static bodies (ground,
+  // walls, fixed platforms). Moving bodies and trigger areas pass through it
+  // and it through them, so a show of splinters pushes nothing about.
+  bool staticOnly() const { return staticOnly_; }
+  void SetStaticOnly(bool s);
 
   // The body it moves with; null when static. Brings pending attachments up to date.
   Rigidbody2D* attachedRigidbody() const;
@@ -90,6 +95,7 @@ class Collider2D : public Component {
   float density_ = 1;
   float friction_ = 0.4f;
   float bounciness_ = 0;
+  bool staticOnly_ = false;
 
   PhysicsWorld* world_ = nullptr;
   Rigidbody2D* attached_ = nullptr;

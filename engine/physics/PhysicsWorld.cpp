@@ -11,11 +11,23 @@ namespace eng {
 
 namespace {
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool FixedSolid(const b2Fixture* f) { return !f->IsSensor() && f->GetBody()->GetType() == b2_staticBody; }
 }  // namespace
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+  const Collider2D* ca = ColliderOf(a);
+  const Collider2D* cb = ColliderOf(b);
+  if (ca && ca->staticOnly() && !FixedSolid(b)) return false;
+  if (cb && cb->staticOnly() && !FixedSolid(a)) return false;
+  return true;
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(b2Vec2(0, -9.81f)) {
   world_.SetContactListener(&contacts_);
   world_.SetDestructionListener(this);
+  world_.SetContactFilter(this);
   b2BodyDef def;
   anchor_ = world_.CreateBody(&def);
 }
@@ -25,6 +37,7 @@ PhysicsWorld::~PhysicsWorld() {
   // registered forgets the world so it never reaches into freed Box2D memory.
   world_.SetContactListener(nullptr);
   world_.SetDestructionListener(nullptr);
+  world_.SetContactFilter(nullptr);
   for (Rigidbody2D* rb : bodies_) {
     rb->world_ = nullptr;
     rb->body_ = nullptr;

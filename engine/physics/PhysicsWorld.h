@@ -28,7 +28,7 @@ struct RaycastHit2D {
 // changes reshape fixtures, pending forces apply), step with 8 velocity and
 // 3 position iterations, write body poses back to transforms, then deliver
 // contact-begin and trigger-enter, then trigger-stay.
-class PhysicsWorld : public Subsystem, private b2DestructionListener {
+class PhysicsWorld : public Subsystem, private b2DestructionListener, private b2ContactFilter {
  public:
   static constexpr int kVelocityIterations = 8;
   static constexpr int kPositionIterations = 3;
@@ -89,6 +89,9 @@ class PhysicsWorld : public Subsystem, private b2DestructionListener {
 
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture*) override {}
+  // Box2D's group and mask rules, then a static-only collider meets nothing
+  // but solid fixtures of static bodies.
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
   Engine& engine_;
   b2World world_;

@@ -1,14 +1,22 @@
 #include "game/tools/PieceBurst.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace grumo {
+
+void MarkAsDebris(GameObject* piece) {
+  std::vector<Collider2D*> colliders;
+  piece->GetComponentsInChildren<Collider2D>(colliders, true);
+  for (Collider2D* c : colliders) c->SetStaticOnly(true);
+}
 
 GameObject* SpawnPiece(const TemplateRef& piece, Vec2 position, const PieceBurst& burst) {
   if (piece.empty()) return nullptr;
   GameObject* o = Instantiate(piece, position, Random::Range(0.0f, 360.0f));
   if (!o) return nullptr;
+  MarkAsDebris(o);
   Vec2 force{Random::Range(burst.forceX.x, burst.forceX.y), Random::Range(burst.forceY.x, burst.forceY.y)};
   if (auto* body = o->GetComponent<Rigidbody2D>()) body->AddForce(force);
   Destroy(o, burst.lifetime);

@@ -33,6 +33,7 @@ void CWater::WaterDestroy() {
   for (int i = 0; i < pieces; ++i) {
     GameObject* piece = Instantiate(_waterPiece, at, 0);
     if (!piece) continue;
+    MarkAsDebris(piece);  // a splash shows, it does not push
     if (auto* body = piece->GetComponent<Rigidbody2D>())
       body->AddForce({Random::Range(-150.0f, 150.0f), Random::Range(150.0f, 300.0f)});
     Destroy(piece, 1.5f);

@@ -193,5 +193,32 @@ TEST_F(ContactTest, DestroyInsideCallbacksIsSafeAndMarkedObjectsStillHearTheirCo
   EXPECT_EQ(world.colliderCount(), 3u) << "floor and two balls";
 }
 
+TEST_F(ContactTest, StaticOnlyColliderPassesMovingBodiesAndTriggersAndLandsOnTheFixedWorld) {
+  Ground();
+  GameObject* box = Box("Box", {0, 0.5f});
+  GameObject* zone = StaticBox("Zone", {0, 3});
+  zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+  GameObject* chip = Ball("Chip", {0, 5}, 0.1f);
+  chip->GetComponent<CircleCollider2D>()->SetStaticOnly(true);
+  ContactLog* boxLog = Log(box);
+  ContactLog* zoneLog = Log(zone);
+  ContactLog* chipLog = Log(chip);
+  Steps(150);
+  EXPECT_TRUE(boxLog->enters.size() == 1 && boxLog->enters[0].other == "Ground") << "the box met the ground only";
+  EXPECT_TRUE(zoneLog->triggerEnters.empty()) << "the trigger area never saw it";
+  ASSERT_EQ(chipLog->enters.size(), 1u);
+  EXPECT_EQ(chipLog->enters[0].other, "Ground");
+  EXPECT_NEAR(chip->transform().position().y, 0.1f, 0.02f) << "it rests on the ground, through the box";
+  EXPECT_NEAR(box->transform().position().x, 0, 1e-4f) << "the box was not pushed";
+
+  // Made static-only while it rests on a moving body: the touch it had is dropped and it falls through.
+  GameObject* stone = Ball("Stone", {0, 1.5f}, 0.2f);
+  Steps(100);
+  EXPECT_GT(stone->transform().position().y, 1.0f) << "resting on the box";
+  stone->GetComponent<CircleCollider2D>()->SetStaticOnly(true);
+  Steps(100);
+  EXPECT_NEAR(stone->transform().position().y, 0.2f, 0.02f);
+}
+
 }  // namespace
 }  // namespace eng::physics_test

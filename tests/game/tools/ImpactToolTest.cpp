@@ -166,6 +166,25 @@ TEST_F(ImpactToolTest, PieceGetsARandomTurnAndOneStepOfForceInItsRanges) {
   }
 }
 
+TEST_F(ImpactToolTest, DebrisLandsOnTheGroundAndPushesNoUnit) {
+  Floor(0);
+  GameObject* grumo = Body("Grumo", "Grumo", {0, 1});
+  std::vector<TemplateRef> pieces{Asset("templates/Tool/Piece_Stone_1"), Asset("templates/Tool/Piece_Stone_2"),
+                                  Asset("templates/Tool/Piece_Stone_3")};
+  for (int trial = 0; trial < 6; ++trial) {
+    Random::Seed(trial);
+    SpawnRandomPieces(pieces, 4, {0.2f * static_cast<float>(trial - 3), 1});  // burst inside the Grumo
+  }
+  Seconds(2.5f);  // they live 3 s
+  EXPECT_EQ(grumo->transform().position(), Vec2(0, 1));
+  EXPECT_EQ(RB(grumo)->velocity(), Vec2(0, 0));
+  int resting = 0;
+  for (GameObject* o : engine->Objects())
+    if (o->name.rfind("Piece_Stone_", 0) == 0 && o->transform().position().y < 0.2f && o->transform().position().y > 0)
+      ++resting;
+  EXPECT_EQ(resting, 24) << "every piece came down onto the ground";
+}
+
 class StatueTest : public ToolTest {
  protected:
   GameObject* Drop(float x) { return Throw(Asset("templates/Tool/StoneStatue"), {x, 12}, {0, 1}); }
