@@ -21,11 +21,11 @@ import solve_stage  # noqa: E402
 REPO = os.path.join(HERE, "..", "..")
 # The player level the design expects on reaching each chapter: the level that the unluckiest tenth of players
 # has after clearing chapters 1..c-1 once and cooking what their drops allow (scripts/economy/balance.py, whose
-# table today reads, after chapters 1..6: 1, 3, 5, 7, 9, 12). A chapter's stages may ask for the throws of that
+# table today reads, after chapters 1..6: 2, 4, 5, 7, 9, 12). A chapter's stages may ask for the throws of that
 # level (levelThrowCount of the design table): 3 throws in chapters 1-2, 4 in chapters 3-4, 5 in chapters 5-7.
 # Chapters 6 and 7 stay at 7 until their own stages exist (their Grumo counts are assumed until then).
 # scripts/stages/check_chapter_level.py (run by CTest) fails when the drops no longer reach these levels.
-CHAPTER_LEVEL = {1: 1, 2: 1, 3: 3, 4: 5, 5: 7, 6: 7, 7: 7}
+CHAPTER_LEVEL = {1: 1, 2: 2, 3: 4, 4: 5, 5: 7, 6: 7, 7: 7}
 
 
 def throws_for(chapter):
@@ -44,7 +44,7 @@ def main():
     ap.add_argument("grumo")
     ap.add_argument("chapters", nargs="+", type=int)
     ap.add_argument("--record", action="store_true")
-    ap.add_argument("--only", help="one stage name, e.g. Stage4")
+    ap.add_argument("--only", help="stage names, e.g. Stage4 or Stage4,RandomStage2")
     ap.add_argument("--workers", type=int, default=os.cpu_count())
     ap.add_argument("--beam", type=int, default=6)
     a = ap.parse_args()
@@ -57,7 +57,7 @@ def main():
             module = importlib.import_module("chapter%d" % c)
             throws = throws_for(c)
             for stage in module.build():
-                if a.only and stage.name != a.only:
+                if a.only and stage.name not in a.only.split(","):
                     continue
                 path = os.path.abspath(os.path.join(REPO, "assets", "resources", "Stage", "Chapter%d" % c,
                                                     stage.name + ".json"))
