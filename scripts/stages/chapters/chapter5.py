@@ -1,159 +1,190 @@
-"""Chapter 5, Snowflake Fields: taps, shuttles, lids and their switch, with ice and the blocks of earlier places.
+"""Chapter 5, Snowflake Fields: taps, shuttles, lids and their switch, first alone, then with the ice and the
+blocks and gadgets of the earlier places.
 
-A draft: it is not written into the content yet, since the solver finds no stone clear for most of these stages
-(`make_stages.py 5`, then `stage_report.py build/grumo 5` shows which). A Grumo riding a shuttle must not be
-settled with settle_units.py, which would move it to where the shuttle carried it.
+A Grumo riding a shuttle must not be set down with settle_units.py, which would move it to wherever the shuttle
+carried it: SHUTTLE_STAGES lists the stages to leave out.
 """
 from stagekit import GROUND, Stage
 
 TEACHES = {
     "Stage1": "A lid closes a steel box: hit the switch to open it, then the Grumo inside.",
-    "Stage2": "An ice shelter: ice breaks like glass but slides.",
-    "Stage3": "A tap drips on a Grumo's ice roof: break the roof the drops cannot.",
-    "Stage4": "A shuttle carries a Grumo to and fro: throw where it will be.",
-    "Stage5": "An open lid over one box, a closed one over the other: one switch flips both.",
-    "Stage6": "A Grumo on an ice pillar beside a tap.",
-    "Stage7": "A shuttle over a wooden hut: the hut stays, the shuttle moves.",
-    "Stage8": "A lid box and an ice hut on two sides.",
-    "Stage9": "A weight on an ice shelf under a tap.",
-    "Stage10": "A switch on a ledge opens the lid over a Grumo on another.",
+    "Stage2": "A shuttle carries a Grumo to and fro: knock it off and let the fall do the rest.",
+    "Stage3": "A tap juts over an ice hut: its spout turns stones away, and ice slides apart.",
+    "Stage4": "One switch flips every lid: the open box closes as the closed one opens.",
+    "Stage5": "A Grumo on an ice pillar beside a tap: ice blocks slide out from under it.",
+    "Stage6": "A shuttle passes over a wooden hut: the hut stays, the shuttle moves.",
+    "Stage7": "A lid box and a glass hut on two sides: open the box before you spend the stones.",
+    "Stage8": "A switch on a ledge opens the lid over a Grumo on the other ledge.",
+    "Stage9": "A weight on an ice shelf beside a shuttle: drop it, then catch the rider.",
+    "Stage10": "A fan blows across a shuttle: switch it on and the wind pushes the rider off.",
     "Stage11": "Ice huts on both sides with a shuttle between them.",
-    "Stage12": "A snow camp: a lid box, a tap, an ice tower and a fan.",
-    "RandomStage1": "Hard: two lid boxes and one switch, and an ice hut.",
-    "RandomStage2": "Hard: a shuttle with a Grumo over a steel shelter.",
-    "RandomStage3": "Hard: a tap over an ice tower with Grumos on two floors.",
-    "RandomStage4": "Hard: a lid box on a ledge and a weight on an ice shelf.",
-    "RandomStage5": "Hard: an ice tower, a fan ledge and a lid box.",
+    "Stage12": "A snow camp: a lid box, a tap over an ice tower, and a balloon in the way.",
+    "RandomStage1": "Hard: two lid boxes with one switch, and an ice hut on a ledge.",
+    "RandomStage2": "Hard: a shuttle rider over a steel shelter and a lid box.",
+    "RandomStage3": "Hard: a tap over an ice tower with Grumos on two floors, and a shuttle across.",
+    "RandomStage4": "Hard: a lid box on a ledge, a weight on an ice shelf and a bubble.",
+    "RandomStage5": "Hard: an ice tower, a fan over a shuttle and a lid box.",
 }
+
+SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomStage2", "RandomStage3", "RandomStage5")
 
 
 def lid_box(s, x, surface, open_=False, kind=5):
-    """Steel walls and a lid as roof over a Grumo; returns the roof's height."""
-    top = s.posts("Steel", (x - 0.62, x + 0.62), surface)
-    s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.12)
+    """Steel walls with a lid as roof over a Grumo, the closed lid a hair above them (pressed between the lid and the
+    ground a wall would be squeezed out). Returns the roof's top."""
+    top = s.posts("Steel", (x - 0.52, x + 0.52), surface)
+    s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.15)
     s.grumo(x, surface, kind=kind)
-    return top + 0.24
+    return top + 0.27
 
 
-def switch(s, x, y):
-    s.gadget("LidSwitch", x, y)
+def switch(s, x, surface):
+    """A lid switch standing on a surface."""
+    s.gadget("LidSwitch", x, surface + 0.245)
 
 
-def shuttle(s, y, x0=-1.6, x1=1.6, kind=5):
-    s.gadget("Shuttle", 0.0, y)
-    s.gadget("ShuttleMarker", x0, y)
-    s.gadget("ShuttleMarker", x1, y)
-    s.grumo(0.0, y + 0.12, kind=kind)
+def ledge_switch(s, x, y):
+    """A ledge by a wall with the switch on its inner end."""
+    top = s.platform(x, y)
+    switch(s, x - 0.6 if x > 0 else x + 0.6, top)
+    return top
 
 
-def ice_shelf(s, x):
+def shuttle(s, x, y, reach=0.4, kind=5):
+    """A shuttle with a Grumo riding it, going `reach` to either side of x between two markers (the shuttle turns
+    as a marker enters its 1.8 wide trigger)."""
+    s.gadget("Shuttle", x, y)
+    for side in (-1, 1):
+        s.gadget("ShuttleMarker", x + side * (0.98 + reach), y)
+    s.grumo(x, y + 0.13, kind=kind)
+
+
+def tap(s, x, y, period=2.5):
+    """A tap; its spout is solid and it drips every `period` seconds."""
+    s.gadget("Tap", x, y, components=[{"type": "CBibcock", "_waterPopPeriod": period}])
+
+
+def ice_shelf(s, x, kind=5):
+    """Steel legs, an ice plank and a weight over a Grumo."""
     top = s.posts("Steel", (x - 0.45, x + 0.45), GROUND, shape="LongPlank")
     s.block("Ice", "Plank", x, top + 0.12)
     s.gadget("Falling_Weight", x, top + 0.57)
+    s.grumo(x, GROUND, kind=kind)
 
 
 def build():
     out = []
     s = Stage(5, "Stage1")
     lid_box(s, 1.9, GROUND)
-    switch(s, 0.9, 0.4)
+    ledge_switch(s, -2.1, -1.0)
     out.append(s)
 
     s = Stage(5, "Stage2")
-    s.shelter("Ice", -1.9, GROUND)
+    shuttle(s, 0.9, 1.0)
     out.append(s)
 
     s = Stage(5, "Stage3")
-    s.gadget("Tap", 1.9, 0.6)
-    s.shelter("Ice", 1.9, GROUND)
+    ledge = s.platform(1.9, -1.4)
+    s.shelter("Ice", 2.0, ledge)
+    tap(s, 2.25, 0.1)
     out.append(s)
 
     s = Stage(5, "Stage4")
-    shuttle(s, -1.2)
+    lid_box(s, -1.9, GROUND, open_=True)
+    lid_box(s, 1.9, GROUND)
+    ledge_switch(s, 2.1, -0.6)
     out.append(s)
 
     s = Stage(5, "Stage5")
-    lid_box(s, -1.9, GROUND, open_=True)
-    lid_box(s, 1.9, GROUND)
-    switch(s, 0.0, 0.8)
+    top = s.stack("Ice", "Square", -1.9, GROUND, 3)
+    s.grumo(-1.9, top)
+    tap(s, -2.3, 1.0)
+    s.shelter("Wood", 1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage6")
-    top = s.stack("Ice", "Square", -1.9, GROUND, 3)
-    s.grumo(-1.9, top)
-    s.gadget("Tap", -1.2, 0.8)
-    out.append(s)
-
-    s = Stage(5, "Stage7")
-    shuttle(s, -0.4, kind=4)
+    shuttle(s, -0.9, 1.2, kind=4)
     s.shelter("Wood", 1.9, GROUND)
     out.append(s)
 
-    s = Stage(5, "Stage8")
+    s = Stage(5, "Stage7")
     lid_box(s, 1.9, GROUND)
-    switch(s, 1.9, 0.4)
-    s.shelter("Ice", -1.9, GROUND, kind=4)
+    ledge_switch(s, 2.1, -0.8)
+    s.shelter("Glass", -1.9, GROUND, kind=4)
+    out.append(s)
+
+    s = Stage(5, "Stage8")
+    ledge = s.platform(1.9, -1.2)
+    lid_box(s, 2.0, ledge)
+    ledge_switch(s, -2.1, 0.2)
+    s.grumo(-1.8, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage9")
     ice_shelf(s, -1.9)
-    s.grumo(-1.9, GROUND)
-    s.gadget("Tap", -1.9, 1.0)
+    shuttle(s, 1.1, 0.8, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage10")
-    ledge = s.platform(1.9, -0.8)
-    lid_box(s, 1.9, ledge)
-    ledge = s.platform(-2.0, 0.4)
-    switch(s, -2.0, ledge + 0.25)
+    top = s.platform(-2.1, 0.6)
+    s.gadget("Fan", -2.45, top + 0.45, components=[{"type": "CFan", "_fanOn": False}])
+    shuttle(s, 0.2, top + 0.1, reach=0.6)
+    s.shelter("Ice", 1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage11")
     s.shelter("Ice", -1.9, GROUND)
     s.shelter("Ice", 1.9, GROUND, kind=4)
-    shuttle(s, 0.6, x0=-1.2, x1=1.2)
+    shuttle(s, 0.0, 1.6)
     out.append(s)
 
     s = Stage(5, "Stage12")
     lid_box(s, 1.9, GROUND)
-    switch(s, 1.0, 0.6)
-    s.gadget("Tap", -1.9, 1.2)
-    top = s.stack("Ice", "Square", -1.9, GROUND, 2)
-    s.grumo(-1.9, top, kind=4)
+    ledge_switch(s, 2.1, -0.6)
+    level = s.tower("Ice", -1.9, GROUND, 1, grumos=(0,), kind=4)
+    s.grumo(-1.9, level)
+    tap(s, -2.3, 1.2)
+    s.gadget("Balloon", -0.9, -2.2)
     out.append(s)
 
     s = Stage(5, "RandomStage1")
     lid_box(s, -1.9, GROUND)
     lid_box(s, 1.9, GROUND, open_=True, kind=4)
-    switch(s, 0.0, 0.8)
-    ledge = s.platform(1.9, 0.6)
+    ledge = s.platform(1.9, -0.4)
     s.shelter("Ice", 1.9, ledge)
+    ledge_switch(s, -2.1, 0.4)
     out.append(s)
 
     s = Stage(5, "RandomStage2")
-    shuttle(s, 0.2)
+    shuttle(s, 0.8, 1.4)
     s.shelter("Steel", -1.9, GROUND, roof="Ice", kind=4)
+    lid_box(s, 1.9, GROUND)
+    ledge_switch(s, 2.1, 0.8)
     out.append(s)
 
     s = Stage(5, "RandomStage3")
-    s.gadget("Tap", 1.9, 1.4)
-    level = s.tower("Ice", 1.9, GROUND, 1)
+    tap(s, 2.3, 1.4)
+    level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,))
     s.tower("Ice", 1.9, level, 1, grumos=(0,), kind=4)
-    s.grumo(-1.9, GROUND)
+    shuttle(s, -1.3, 0.6, reach=0.3)
     out.append(s)
 
     s = Stage(5, "RandomStage4")
-    ledge = s.platform(-1.9, -0.6)
-    lid_box(s, -1.9, ledge)
-    switch(s, -0.9, 1.0)
-    ice_shelf(s, 1.9)
-    s.grumo(1.9, GROUND, kind=4)
+    ledge = s.platform(-1.9, -1.4)
+    lid_box(s, -2.0, ledge)
+    ledge_switch(s, 2.1, 0.6)
+    ice_shelf(s, 1.9, kind=4)
+    s.gadget("Bubble", 1.0, -3.2)
+    s.grumo(-1.0, GROUND)
     out.append(s)
 
     s = Stage(5, "RandomStage5")
-    top = s.stack("Ice", "Square", 1.9, GROUND, 3)
-    s.grumo(1.9, top, kind=4)
+    level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,), kind=4)
+    s.grumo(1.9, level)
     lid_box(s, -1.9, GROUND)
-    switch(s, -1.0, 0.8)
+    top = s.platform(-2.1, 0.8)
+    s.gadget("Fan", -2.45, top + 0.45, components=[{"type": "CFan", "_fanOn": False}])
+    switch(s, -1.5, top)
+    shuttle(s, 0.2, top + 0.1, reach=0.6, kind=4)
     out.append(s)
     return out
