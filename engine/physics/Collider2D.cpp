@@ -250,8 +250,32 @@ void Collider2D::SyncTransform(ShapeBuffer& scratch) {
     Vec2 p = t.position();
     const b2Vec2& bp = ownStatic_->GetPosition();
     float a = t.rotation() * kDeg2Rad;
-    if (bp.x != p.x || bp.y != p.y || !Near(ownStatic_->GetAngle(), a)) ownStatic_->SetTransform({p.x, p.y}, a);
+    if (bp.x != p.x || bp.y != p.y || !Near(ownStatic_->GetAngle(), a)) {
+      // A static collider moved by hand or by an animation (a lid): the bodies resting on it would sleep on in
+      // mid-air, and a sleeping body it moves into would never be pushed, so both are woken.
+      WakeTouching(*ownStatic_);
+      ownStatic_->SetTransform({p.x, p.y}, a);
+      WakeOverlapping(*ownStatic_);
+    }
   }
+}
+
+void Collider2D::WakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+    if (e->contact->IsTouching()) e->other->SetAwake(true);
+}
+
+void Collider2D::WakeOverlapping(b2Body& body) {
+  struct Waker : b2QueryCallback {
+    b2Body* self = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody() != self) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  waker.self = &body;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) body.GetWorld()->QueryAABB(&waker, f->GetAABB(i));
 }
 
 std::string Collider2D::CheckContent() const {

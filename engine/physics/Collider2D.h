@@ -88,6 +88,8 @@ class Collider2D : public Component {
   void Detach();  // fixtures and own static body gone, no attachment
   // Per step: reshape or move when its Transform changed.
   void SyncTransform(ShapeBuffer& scratch);
+  static void WakeTouching(b2Body& body);
+  static void WakeOverlapping(b2Body& body);
   void ApplyMaterial();
 
   Vec2 offset_{};

@@ -30,6 +30,26 @@ TEST_F(ColliderTest, SwitchingToTriggerAtRunTimeLetsTheBodyPassThrough) {
   (void)shelf;
 }
 
+// A lid's door is a static collider that its animation moves: what rests on it has gone to sleep by then.
+TEST_F(ColliderTest, AMovedStaticColliderWakesWhatRestsOnItAndWhatItMovesInto) {
+  GameObject* shelf = StaticBox("Shelf", {0, 2}, {2, 0.5f});
+  GameObject* ball = Ball("Ball", {0, 3});
+  GameObject* sleeper = Ball("Sleeper", {3, 0.5f});
+  Ground();
+  Steps(150);  // long enough for both balls to fall asleep
+  ASSERT_TRUE(ball->GetComponent<Rigidbody2D>()->sleeping());
+  ASSERT_TRUE(sleeper->GetComponent<Rigidbody2D>()->sleeping());
+
+  shelf->transform().SetPosition({0, 1});
+  Steps(40);
+  EXPECT_NEAR(ball->transform().position().y, 1.75f, 0.05f) << "followed the shelf down";
+
+  shelf->transform().SetPosition({3, 0.9f});  // into the sleeping ball's place
+  Steps(40);
+  EXPECT_GT(std::abs(sleeper->transform().position().x - 3) + std::abs(sleeper->transform().position().y - 0.5f), 0.2f)
+      << "pushed out of the shelf";
+}
+
 TEST_F(ColliderTest, DisabledOrInactiveCollidersLeaveTheWorld) {
   enum class How { DisableCollider, DeactivateObject, DeactivateParent };
   for (How how : {How::DisableCollider, How::DeactivateObject, How::DeactivateParent}) {
