@@ -14,7 +14,7 @@ TEACHES = {
     "Stage5": "A Grumo on an ice pillar beside a tap: ice blocks slide out from under it.",
     "Stage6": "A shuttle passes over a wooden hut: the hut stays, the shuttle moves.",
     "Stage7": "A lid box and a glass hut on two sides: open the box before you spend the stones.",
-    "Stage8": "A switch on a ledge opens the lid over a Grumo on the other ledge.",
+    "Stage8": "A switch on one wall opens the lid over a Grumo on a ledge by the other.",
     "Stage9": "A weight on an ice shelf beside a shuttle: drop it, then catch the rider.",
     "Stage10": "A fan blows across a shuttle: switch it on and the wind pushes the rider off.",
     "Stage11": "Ice huts on both sides with a shuttle between them.",
@@ -30,12 +30,14 @@ SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomSta
 
 
 def lid_box(s, x, surface, open_=False, kind=5):
-    """Steel walls with a lid as roof over a Grumo, the closed lid a hair above them (pressed between the lid and the
-    ground a wall would be squeezed out). Returns the roof's top."""
-    top = s.posts("Steel", (x - 0.52, x + 0.52), surface)
-    s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.15)
+    """A Grumo between two low steel walls with a lid just over its head: shut, the gap between lid and walls is
+    too narrow for a stone; open, stones get in under the lid's edges. Returns the lid's top."""
+    s.row("Steel", "Square", x - 0.55, surface, 1)
+    s.row("Steel", "Square", x + 0.55, surface, 1)
+    door = surface + 2 * 0.34 + 0.04 + 0.12
+    s.gadget("Lid_Open" if open_ else "Lid", x, door)
     s.grumo(x, surface, kind=kind)
-    return top + 0.27
+    return door + 0.12
 
 
 def switch(s, x, surface):
@@ -43,11 +45,10 @@ def switch(s, x, surface):
     s.gadget("LidSwitch", x, surface + 0.245)
 
 
-def ledge_switch(s, x, y):
-    """A ledge by a wall with the switch on its inner end."""
-    top = s.platform(x, y)
-    switch(s, x - 0.6 if x > 0 else x + 0.6, top)
-    return top
+def wall_switch(s, side, y=0.8):
+    """A switch on a wall, where the throws that leave for the wall strike it (a ledge to stand it on would stand
+    in the way of those throws, and of the thrower walking under it)."""
+    s.gadget("LidSwitch", 2.55 * side, y)
 
 
 def shuttle(s, x, y, reach=0.4, kind=5):
@@ -57,6 +58,15 @@ def shuttle(s, x, y, reach=0.4, kind=5):
     for side in (-1, 1):
         s.gadget("ShuttleMarker", x + side * (0.98 + reach), y)
     s.grumo(x, y + 0.13, kind=kind)
+
+
+def side_shuttle(s, side, y, kind=5):
+    """A high shuttle on one side, where stones come down on its rider: knocked off, the rider falls to the ground.
+    Its outer marker stands in the wall."""
+    s.gadget("Shuttle", 1.75 * side, y)
+    for x in (0.55, 2.95):
+        s.gadget("ShuttleMarker", x * side, y)
+    s.grumo(1.75 * side, y + 0.13, kind=kind)
 
 
 def tap(s, x, y, period=2.5):
@@ -76,11 +86,11 @@ def build():
     out = []
     s = Stage(5, "Stage1")
     lid_box(s, 1.9, GROUND)
-    ledge_switch(s, -2.1, -1.0)
+    wall_switch(s, -1)
     out.append(s)
 
     s = Stage(5, "Stage2")
-    shuttle(s, 0.9, 1.0)
+    side_shuttle(s, 1, 1.0)
     out.append(s)
 
     s = Stage(5, "Stage3")
@@ -92,7 +102,7 @@ def build():
     s = Stage(5, "Stage4")
     lid_box(s, -1.9, GROUND, open_=True)
     lid_box(s, 1.9, GROUND)
-    ledge_switch(s, 2.1, -0.6)
+    wall_switch(s, 1)
     out.append(s)
 
     s = Stage(5, "Stage5")
@@ -103,26 +113,26 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage6")
-    shuttle(s, -0.9, 1.2, kind=4)
+    side_shuttle(s, -1, 1.2, kind=4)
     s.shelter("Wood", 1.9, GROUND)
     out.append(s)
 
     s = Stage(5, "Stage7")
     lid_box(s, 1.9, GROUND)
-    ledge_switch(s, 2.1, -0.8)
+    wall_switch(s, 1)
     s.shelter("Glass", -1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage8")
     ledge = s.platform(1.9, -1.2)
     lid_box(s, 2.0, ledge)
-    ledge_switch(s, -2.1, 0.2)
+    wall_switch(s, -1)
     s.grumo(-1.8, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage9")
     ice_shelf(s, -1.9)
-    shuttle(s, 1.1, 0.8, kind=4)
+    side_shuttle(s, 1, 0.8, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage10")
@@ -135,12 +145,12 @@ def build():
     s = Stage(5, "Stage11")
     s.shelter("Ice", -1.9, GROUND)
     s.shelter("Ice", 1.9, GROUND, kind=4)
-    shuttle(s, 0.0, 1.6)
+    side_shuttle(s, -1, 1.4)
     out.append(s)
 
     s = Stage(5, "Stage12")
     lid_box(s, 1.9, GROUND)
-    ledge_switch(s, 2.1, -0.6)
+    wall_switch(s, 1)
     level = s.tower("Ice", -1.9, GROUND, 1, grumos=(0,), kind=4)
     s.grumo(-1.9, level)
     tap(s, -2.3, 1.2)
@@ -152,27 +162,27 @@ def build():
     lid_box(s, 1.9, GROUND, open_=True, kind=4)
     ledge = s.platform(1.9, -0.4)
     s.shelter("Ice", 1.9, ledge)
-    ledge_switch(s, -2.1, 0.4)
+    wall_switch(s, -1)
     out.append(s)
 
     s = Stage(5, "RandomStage2")
-    shuttle(s, 0.8, 1.4)
+    side_shuttle(s, 1, 1.6)
     s.shelter("Steel", -1.9, GROUND, roof="Ice", kind=4)
     lid_box(s, 1.9, GROUND)
-    ledge_switch(s, 2.1, 0.8)
+    wall_switch(s, -1)
     out.append(s)
 
     s = Stage(5, "RandomStage3")
     tap(s, 2.3, 1.4)
     level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,))
     s.tower("Ice", 1.9, level, 1, grumos=(0,), kind=4)
-    shuttle(s, -1.3, 0.6, reach=0.3)
+    side_shuttle(s, -1, 0.8)
     out.append(s)
 
     s = Stage(5, "RandomStage4")
     ledge = s.platform(-1.9, -1.4)
     lid_box(s, -2.0, ledge)
-    ledge_switch(s, 2.1, 0.6)
+    wall_switch(s, 1)
     ice_shelf(s, 1.9, kind=4)
     s.gadget("Bubble", 1.0, -3.2)
     s.grumo(-1.0, GROUND)
