@@ -32,14 +32,14 @@ AIMS = [round(i / 10, 1) for i in range(-28, 29)]
 # stone ends by 8 s after its throw and the thrower's walk by 0.84 s after that, so waits from 8.6 s on never
 # throw into a turn still running; 8.6 may throw during the walk.
 RECORDED = (1, 0.5, (9.0,))
-FIRST_WAITS = (0.3, 0.5, 0.8, 1.2, 2.0)
+FIRST_WAITS = (0.3, 0.5, 0.8, 1.2, 2.0, 3.0)  # balloons and shuttles move: the moment of the first throw counts
 TURN_WAITS = ((8.6,), (9.0,), (9.4,), (10.2,), (11.5,), (13.0,), (8.6, 11.5), (12.5, 9.0, 10.0), (9.4, 8.8, 13.0))
 ACCEPT_SEEDS = (2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40)
 ACCEPT = [RECORDED] + [(seed, FIRST_WAITS[i % len(FIRST_WAITS)], TURN_WAITS[i % len(TURN_WAITS)])
                        for i, seed in enumerate(ACCEPT_SEEDS)]
 # Never seen by the acceptance: other seeds, other waits.
 HELD_OUT = [(51, 0.4, (9.7,)), (52, 1.6, (12.2,)), (53, 0.7, (14.5,)), (54, 1.0, (9.2, 12.0)),
-            (55, 0.35, (10.6,)), (56, 2.5, (8.8, 14.0, 9.6)), (57, 0.9, (11.0,)), (58, 0.6, (13.6, 9.3))]
+            (55, 0.35, (10.6,)), (56, 2.5, (8.8, 14.0, 9.6)), (57, 3.6, (11.0,)), (58, 0.6, (13.6, 9.3))]
 SEARCH = [(0, 0.5, (9.0,)), (0, 1.1, (10.6,))]  # conversation plays: the seed is whatever the process is at
 STAGE = re.compile(r"^stage .*enemies=(\d+) .*state=(\w+)")
 HP = re.compile(r"^object \S+ tag=Grumo .* hp=(-?\d+)/")
@@ -218,7 +218,8 @@ def record(out, path, seq, throws, teaches, level=1):
     lines += ["stage", "#> stdout throws=%d" % throws]
     for k, x in enumerate(seq):
         lines += ["throw %g" % x, "wait %g" % turn_wait(RECORDED, k)]
-    lines += ["stage", "#> stdout enemies=0 loaded=0 cards=0 bullet=0 state=cleared", "quit"]
+    # the last stone may still be rolling when the last Grumo goes: the check asks for the clear only
+    lines += ["stage", "#> stdout enemies=0", "#> stdout state=cleared", "quit"]
     with open(out, "w") as f:
         f.write("\n".join(lines) + "\n")
 
