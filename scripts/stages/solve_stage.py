@@ -9,9 +9,9 @@ level 1) through long-lived game processes in conversation mode (`--script -`), 
 search tries every aim of AIMS as the next throw of each kept sequence and keeps the best few, ranked by the
 worse of two plays under different waits (fewest Grumos left, then fewest hit points left).
 
-Outcomes hang on the seed (the material a Grumo drops, the looks of balloons, the order of draws) and on the
-waits (a throw during the thrower's walk after a turn leaves from another point; a structure still settling
-is struck otherwise). So a sequence that clears counts only when it clears in fresh processes, as a scenario
+Debris pushes nothing, so the seed (the material a Grumo drops, the looks of balloons, the count and spin of
+debris) should not decide a clear; the waits still may (a throw during the thrower's walk after a turn leaves
+from another point, balloons and shuttles move, a structure still settling is struck otherwise). So a sequence that clears counts only when it clears in fresh processes, as a scenario
 replays it, under every condition of ACCEPT (seed, wait before the first throw, waits between throws: short,
 long and mixed), and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
 Of the clears found at a throw count, those whose neighbouring aims clear too are tried first: a solution
