@@ -7,42 +7,37 @@ carried it: SHUTTLE_STAGES lists the stages to leave out.
 from stagekit import GROUND, Stage
 
 TEACHES = {
-    "Stage1": "A lid closes a steel box: hit the switch to open it, then the Grumo inside.",
+    "Stage1": "A lid holds up an ice plank's end: hit the switch, the lid drops and the Grumo slides off.",
     "Stage2": "A shuttle carries a Grumo to and fro: knock it off and let the fall do the rest.",
-    "Stage3": "A tap juts over an ice hut: its spout turns stones away, and ice slides apart.",
-    "Stage4": "One switch flips every lid: the open box closes as the closed one opens.",
+    "Stage3": "A tap juts over a Grumo on an ice pillar: its spout turns stones away; strike the ice below.",
+    "Stage4": "One switch moves every lid: both planks tip at once, and the ice hut is left.",
     "Stage5": "A Grumo on an ice pillar beside a tap: ice blocks slide out from under it.",
-    "Stage6": "A shuttle passes over a wooden hut: the hut stays, the shuttle moves.",
-    "Stage7": "A lid box and a glass hut on two sides: open the box before you spend the stones.",
-    "Stage8": "A switch on one wall opens the lid over a Grumo on a ledge by the other.",
+    "Stage6": "A shuttle passes high over a wooden hut: knock its rider off, then break the hut.",
+    "Stage7": "A lid under a plank and a glass hut on two sides: the switch is on the far wall.",
+    "Stage8": "A lid under a plank by one wall, the switch on the other, a Grumo behind steel below.",
     "Stage9": "A weight on an ice shelf beside a shuttle: drop it, then catch the rider.",
     "Stage10": "A fan blows across a shuttle: switch it on and the wind pushes the rider off.",
-    "Stage11": "Ice huts on both sides with a shuttle between them.",
-    "Stage12": "A snow camp: a lid box, a tap over an ice tower, and a balloon in the way.",
-    "RandomStage1": "Hard: two lid boxes with one switch, and an ice hut on a ledge.",
-    "RandomStage2": "Hard: a shuttle rider over a steel shelter and a lid box.",
+    "Stage11": "Ice huts on both sides and a shuttle rider over one of them.",
+    "Stage12": "A snow camp: a lid under a plank, a tap over an ice tower, and a balloon in the way.",
+    "RandomStage1": "Hard: a lid under a plank, an ice hut on a ledge and a steel shelter.",
+    "RandomStage2": "Hard: a shuttle rider, a steel shelter and a lid under a plank high up.",
     "RandomStage3": "Hard: a tap over an ice tower with Grumos on two floors, and a shuttle across.",
-    "RandomStage4": "Hard: a lid box on a ledge, a weight on an ice shelf and a bubble.",
-    "RandomStage5": "Hard: an ice tower, a fan over a shuttle and a lid box.",
+    "RandomStage4": "Hard: a lid under a plank, a weight on an ice shelf behind a bubble, and a Grumo below.",
+    "RandomStage5": "Hard: an ice tower, a fan over a shuttle and a steel shelter.",
 }
 
 SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomStage2", "RandomStage3", "RandomStage5")
 
 
-def lid_box(s, x, surface, open_=False, kind=5):
-    """A Grumo between two low steel walls with a lid just over its head: shut, the gap between lid and walls is
-    too narrow for a stone; open, stones get in under the lid's edges. Returns the lid's top."""
-    s.row("Steel", "Square", x - 0.55, surface, 1)
-    s.row("Steel", "Square", x + 0.55, surface, 1)
-    door = surface + 2 * 0.34 + 0.04 + 0.12
-    s.gadget("Lid_Open" if open_ else "Lid", x, door)
-    s.grumo(x, surface, kind=kind)
-    return door + 0.12
-
-
-def switch(s, x, surface):
-    """A lid switch standing on a surface."""
-    s.gadget("LidSwitch", x, surface + 0.245)
+def lid_tilt(s, side, y=2.0, kind=5):
+    """A Grumo on an ice plank that lies from a high ledge by the wall onto an open lid: when the switch drops the
+    lid the plank tips towards the middle and the Grumo slides off its end, high enough for the fall to finish it.
+    Returns the plank's top."""
+    top = s.platform(2.3 * side, y)
+    s.gadget("Lid_Open", 0.75 * side, top - 0.62 - 0.12)
+    s.block("Ice", "LongPlank", 1.3 * side, top + 0.12)
+    s.grumo(1.0 * side, top + 0.24, kind=kind)
+    return top + 0.24
 
 
 def wall_switch(s, side, y=0.8):
@@ -85,7 +80,7 @@ def ice_shelf(s, x, kind=5):
 def build():
     out = []
     s = Stage(5, "Stage1")
-    lid_box(s, 1.9, GROUND)
+    lid_tilt(s, 1)
     wall_switch(s, -1)
     out.append(s)
 
@@ -94,15 +89,18 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage3")
-    ledge = s.platform(1.9, -1.4)
-    s.shelter("Ice", 2.0, ledge)
-    tap(s, 2.25, 0.1)
+    top = s.stack("Ice", "Square", 1.7, GROUND, 2)
+    s.grumo(1.7, top)
+    tap(s, 2.1, -1.3, period=4.0)
+    s.grumo(-2.2, GROUND)
+    s.block("Steel", "Plank", -1.5, GROUND + 0.5, upright=True)
     out.append(s)
 
     s = Stage(5, "Stage4")
-    lid_box(s, -1.9, GROUND, open_=True)
-    lid_box(s, 1.9, GROUND)
-    wall_switch(s, 1)
+    lid_tilt(s, 1)
+    lid_tilt(s, -1)
+    wall_switch(s, 1, 0.2)
+    s.shelter("Ice", -1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage5")
@@ -118,16 +116,17 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage7")
-    lid_box(s, 1.9, GROUND)
-    wall_switch(s, 1)
+    lid_tilt(s, 1)
+    wall_switch(s, -1, 0.2)
     s.shelter("Glass", -1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage8")
-    ledge = s.platform(1.9, -1.2)
-    lid_box(s, 2.0, ledge)
-    wall_switch(s, -1)
-    s.grumo(-1.8, GROUND, kind=4)
+    lid_tilt(s, -1, kind=4)
+    wall_switch(s, 1)
+    s.grumo(2.2, GROUND)
+    s.block("Steel", "Plank", 1.5, GROUND + 0.5, upright=True)
+    s.block("Wood", "Plank", 2.0, GROUND + 1.1)
     out.append(s)
 
     s = Stage(5, "Stage9")
@@ -149,52 +148,50 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage12")
-    lid_box(s, 1.9, GROUND)
-    wall_switch(s, 1)
+    lid_tilt(s, 1)
+    wall_switch(s, -1, 0.2)
     level = s.tower("Ice", -1.9, GROUND, 1, grumos=(0,), kind=4)
     s.grumo(-1.9, level)
-    tap(s, -2.3, 1.2)
+    tap(s, -2.3, 1.4, period=4.0)
     s.gadget("Balloon", -0.9, -2.2)
     out.append(s)
 
     s = Stage(5, "RandomStage1")
-    lid_box(s, -1.9, GROUND)
-    lid_box(s, 1.9, GROUND, open_=True, kind=4)
-    ledge = s.platform(1.9, -0.4)
-    s.shelter("Ice", 1.9, ledge)
-    wall_switch(s, -1)
+    lid_tilt(s, -1)
+    wall_switch(s, 1, 1.0)
+    ledge = s.platform(1.9, -1.2)
+    s.shelter("Ice", 2.0, ledge, kind=4)
+    s.shelter("Steel", -1.9, GROUND, roof="Ice")
     out.append(s)
 
     s = Stage(5, "RandomStage2")
     side_shuttle(s, 1, 1.6)
     s.shelter("Steel", -1.9, GROUND, roof="Ice", kind=4)
-    lid_box(s, 1.9, GROUND)
-    wall_switch(s, -1)
+    lid_tilt(s, -1, y=2.4)
+    wall_switch(s, 1, -0.2)
     out.append(s)
 
     s = Stage(5, "RandomStage3")
-    tap(s, 2.3, 1.4)
+    tap(s, 2.3, 1.4, period=4.0)
     level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,))
     s.tower("Ice", 1.9, level, 1, grumos=(0,), kind=4)
     side_shuttle(s, -1, 0.8)
     out.append(s)
 
     s = Stage(5, "RandomStage4")
-    ledge = s.platform(-1.9, -1.4)
-    lid_box(s, -2.0, ledge)
-    wall_switch(s, 1)
-    ice_shelf(s, 1.9, kind=4)
-    s.gadget("Bubble", 1.0, -3.2)
-    s.grumo(-1.0, GROUND)
+    lid_tilt(s, 1, kind=4)
+    wall_switch(s, -1, 1.4)
+    ice_shelf(s, -1.9)
+    s.gadget("Bubble", -1.0, -3.2)
+    s.grumo(1.2, GROUND)
     out.append(s)
 
     s = Stage(5, "RandomStage5")
     level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,), kind=4)
     s.grumo(1.9, level)
-    lid_box(s, -1.9, GROUND)
     top = s.platform(-2.1, 0.8)
     s.gadget("Fan", -2.45, top + 0.45, components=[{"type": "CFan", "_fanOn": False}])
-    switch(s, -1.5, top)
     shuttle(s, 0.2, top + 0.1, reach=0.6, kind=4)
+    s.shelter("Steel", -1.9, GROUND, roof="Ice")
     out.append(s)
     return out
