@@ -8,19 +8,19 @@ A Grumo riding a shuttle must not be settled with settle_units.py (no stage here
 from stagekit import GROUND, Stage
 
 TEACHES = {
-    "Stage1": "A chandelier over the castle hall: break its hook and it bursts on the Grumos below.",
+    "Stage1": "A chandelier over the castle hall: break its hook and it bursts on the Grumos on the roof.",
     "Stage2": "A stone keep with the big Grumo on top behind drifting balloons: topple the keep.",
     "Stage3": "A fan on a cloud, off until a hit: its wind carries the big Grumo over the edge.",
-    "Stage4": "A lid shuts the vault: hit its switch on the castle wall, then the Grumo inside.",
-    "Stage5": "Timed crates shield a cloud for the first throw, then go by themselves.",
+    "Stage4": "A lid shields the big Grumo from above: hit its switch on the castle wall to open it.",
+    "Stage5": "Timed crates shield a weight's shelf for the first throw, then go by themselves.",
     "Stage6": "A tower on a low cloud, and barrels that back a Grumo on the cloud across.",
-    "Stage7": "A shuttle sweeps across the sky: lob when it is out of the way, or throw flat under it.",
+    "Stage7": "A shuttle sweeps across the sky before a chandelier's hook: lob when it is out of the way.",
     "Stage8": "A ham props a stone column on a cloud while a balloon machine fills the air below.",
     "Stage9": "Two flower pots and a chandelier: every hook is a throw, every burst a Grumo.",
-    "Stage10": "The keep on its cloud: two floors, the big Grumo on top beside a weight.",
+    "Stage10": "The keep with a Grumo and a barrel on top; a weight on a high shelf over the big Grumo.",
     "Stage11": "Bubbles rise before a glass tower on a cloud; a crate backs the Grumo across.",
     "Stage12": "A chandelier over the lid vault, its switch on the castle wall, the big Grumo up high.",
-    "Stage13": "A ham props the big Grumo on a cloud beside a barrel; a wooden hall across.",
+    "Stage13": "A weight high over the big Grumo, a ham prop on a cloud and a wooden hall across.",
     "Stage14": "The throne hall: a chandelier over the lid vault, a fan cloud and a flower pot.",
     "RandomStage1": "Hard: two flower pots, a chandelier over the big Grumo's cloud and a Grumo up high.",
     "RandomStage2": "Hard: a fan cloud behind timed crates, barrels under a tap and a Grumo up high.",
@@ -56,6 +56,23 @@ def lid_box(s, x, surface, open_=False, kind=K):
     return top + 0.24
 
 
+def canopy(s, x, surface, kind=K, open_=False):
+    """A Grumo on a surface under a floating lid: shut, it turns away every stone from above."""
+    top = s.grumo(x, surface, kind=kind)
+    s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.25)
+    return top
+
+
+def perch(s, x, y, kind=K):
+    """A weight on a thin ice shelf between two fixed steel blocks high over a Grumo: one hit on the shelf
+    and the weight falls far enough to crush it."""
+    for dx in (-0.5, 0.5):
+        s.block("Steel", "Square", x + dx, y, static=True)
+    s.add("Ice_Plank", x, y + 0.37, components=[{"type": "CDestroyObject", "_maxHp": 1}])
+    s.gadget("Falling_Weight", x, y + 0.82)
+    s.grumo(x, GROUND, kind=kind)
+
+
 def fan_cloud(s, x, y, blow, on=False, width=2):
     """A cloud with a fan at one end blowing toward `blow` (+1 right, -1 left); returns its top."""
     top = cloud(s, x, y, width)
@@ -88,9 +105,10 @@ def build():
 
     # 1: the hanging family in the castle: the hook is the target, the chandelier does the work.
     s = Stage(7, "Stage1")
-    roof = hut(s, "Wood", 1.75, GROUND, kind=SMALL, wide=True)
-    s.grumo(1.15, roof, kind=SMALL)
-    chandelier(s, 1.95, roof + 2.3)
+    roof = hut(s, "Wood", 1.75, GROUND, grumo=False)
+    s.grumo(1.1, roof, kind=SMALL)
+    s.grumo(2.4, roof, kind=SMALL)
+    chandelier(s, 1.75, roof + 2.3)
     top = cloud(s, -1.9, -0.8)
     s.grumo(-1.9, top, kind=SMALL)
     out.append(s)
@@ -107,26 +125,27 @@ def build():
 
     # 3: a fan on a cloud, off until a hit: its wind carries the Grumos over the edge.
     s = Stage(7, "Stage3")
-    top = fan_cloud(s, 1.7, -0.2, blow=-1)
+    top = fan_cloud(s, 1.7, 0.5, blow=-1)
     s.grumo(1.2, top, kind=K)
     col = s.stack("Glass", "Square", -1.9, GROUND, 3)
     s.grumo(-1.9, col, kind=SMALL)
     out.append(s)
 
-    # 4: a lid shuts the vault: the switch on the wall opens it; the big Grumo waits on a high cloud across.
+    # 4: a lid shuts out every stone from above: hit its switch on the castle wall to open it.
     s = Stage(7, "Stage4")
-    lid_box(s, 1.9, GROUND, kind=SMALL)
+    top = cloud(s, -2.4, 0.2)
+    canopy(s, -1.85, top)
     s.gadget("LidSwitch", 2.5, 1.2)
-    top = cloud(s, -1.9, 0.2)
-    s.grumo(-1.3, top, kind=K)
+    col = s.stack("Wood", "Square", 1.9, GROUND, 3)
+    s.grumo(1.9, col, kind=SMALL)
     out.append(s)
 
-    # 5: timed crates shield a cloud for the first throw, then go by themselves.
+    # 5: timed crates shield a weight's shelf for the first throw, then go by themselves.
     s = Stage(7, "Stage5")
-    top = cloud(s, 1.8, 0.2)
-    s.grumo(2.1, top, kind=K)
+    perch(s, 1.9, 0.0)
+    s.block("Steel", "Square", 1.05, -1.25, static=True)
     for i in range(3):
-        s.add("TimedCrate", 1.05, top + 0.25 + 0.5 * i)
+        s.add("TimedCrate", 1.05, -0.75 + 0.5 * i)
     hut(s, "Glass", -1.9, GROUND, kind=SMALL)
     out.append(s)
 
@@ -142,11 +161,13 @@ def build():
     s.grumo(-1.2, top, kind=SMALL)
     out.append(s)
 
-    # 7: a shuttle sweeps across the sky over the thrower: a high lob must find it out of the way.
+    # 7: a shuttle sweeps across the sky between the thrower and a chandelier's hook.
     s = Stage(7, "Stage7")
-    shuttle(s, 1.0, -1.3, 1.3)
-    col = s.stack("Wood", "Square", 1.9, GROUND, 3)
-    s.grumo(1.9, col, kind=K)
+    shuttle(s, 2.0, -1.3, 1.3)
+    top = cloud(s, 1.8, -0.3)
+    s.grumo(1.3, top, kind=K)
+    s.grumo(2.35, top, kind=SMALL)
+    chandelier(s, 1.8, top + 1.5)
     col = s.stack("Glass", "Square", -1.9, GROUND, 3)
     s.grumo(-1.9, col, kind=SMALL)
     out.append(s)
@@ -174,15 +195,13 @@ def build():
     chandelier(s, 1.8, top + 1.9)
     out.append(s)
 
-    # 10: the keep on its cloud: two empty floors, the big Grumo on top beside a weight; topple it.
+    # 10: the keep with a Grumo and a barrel on its top; a weight high over the big one across.
     s = Stage(7, "Stage10")
-    top = cloud(s, 1.8, -1.8)
-    lvl = hut(s, "Stone", 1.75, top, roof="Wood", grumo=False)
+    lvl = hut(s, "Stone", 1.75, GROUND, roof="Wood", grumo=False)
     lvl = hut(s, "Wood", 1.75, lvl, grumo=False)
-    s.grumo(1.5, lvl, kind=K)
-    s.gadget("Falling_Weight", 2.3, lvl + 0.33)
-    col = s.stack("Glass", "Square", -1.9, GROUND, 2)
-    s.grumo(-1.9, col, kind=SMALL)
+    s.grumo(1.4, lvl, kind=SMALL)
+    s.add("Barrel", 2.2, lvl + 0.44)
+    perch(s, -1.9, 0.2)
     out.append(s)
 
     # 11: bubbles rise before a glass tower on a cloud; a crate backs the Grumo on the cloud across.
@@ -206,13 +225,13 @@ def build():
     s.grumo(-1.3, top, kind=K)
     out.append(s)
 
-    # 13: a ham props the big Grumo on a cloud beside a barrel; a wooden hall across with one on its roof.
+    # 13: a weight high over the big Grumo, a Grumo propped by a ham on a cloud, a wooden hall across.
     s = Stage(7, "Stage13")
-    top = cloud(s, 1.8, -0.3)
-    s.gadget("Trigger_Ham", 1.5, top + 0.2)
-    s.block("Wood", "Plank", 1.5, top + 0.52)
-    s.grumo(1.5, top + 0.64, kind=K)
-    s.add("Barrel", 2.3, top + 0.44)
+    perch(s, 2.1, 0.9)
+    top = cloud(s, 1.3, -1.2)
+    s.gadget("Trigger_Ham", 1.0, top + 0.2)
+    s.block("Wood", "Plank", 1.0, top + 0.52)
+    s.grumo(1.0, top + 0.64, kind=SMALL)
     roof = hut(s, "Wood", -1.75, GROUND, kind=SMALL)
     s.grumo(-1.75, roof, kind=SMALL)
     out.append(s)
