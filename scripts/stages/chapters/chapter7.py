@@ -22,11 +22,11 @@ TEACHES = {
     "Stage12": "A chandelier over the lid vault, its switch on the castle wall, the big Grumo up high.",
     "Stage13": "A weight high over the big Grumo, a ham prop on a cloud and a wooden hall across.",
     "Stage14": "The throne hall: a chandelier over the lid vault, a fan cloud and a flower pot.",
-    "RandomStage1": "Hard: two flower pots, a chandelier over the big Grumo's cloud and a Grumo up high.",
-    "RandomStage2": "Hard: a fan cloud behind timed crates, barrels under a tap and a Grumo up high.",
-    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a column propped by a ham.",
-    "RandomStage4": "Hard: a tower on a low cloud, two flower pots and a Grumo up high.",
-    "RandomStage5": "Hard: the throne hall with a Grumo on the highest cloud of the castle.",
+    "RandomStage1": "Hard: a weight high over one big Grumo, a chandelier over the other on its cloud.",
+    "RandomStage2": "Hard: two flower pots over small Grumos, a weight over the big one, a glass pillar.",
+    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower on a cloud.",
+    "RandomStage4": "Hard: a ham-propped column on a cloud and two flower pots over small Grumos.",
+    "RandomStage5": "Hard: a weight, a chandelier, and two pillars close to the thrower.",
 }
 
 K = 7  # the chapter's own Grumos: heavy, a stone alone needs three hits
@@ -166,10 +166,11 @@ def build():
     shuttle(s, 2.0, -1.3, 1.3)
     top = cloud(s, 1.8, -0.3)
     s.grumo(1.3, top, kind=K)
-    s.grumo(2.35, top, kind=SMALL)
     chandelier(s, 1.8, top + 1.5)
-    col = s.stack("Glass", "Square", -1.9, GROUND, 3)
-    s.grumo(-1.9, col, kind=SMALL)
+    col = s.stack("Glass", "Square", -2.2, GROUND, 3)
+    s.grumo(-2.2, col, kind=SMALL)
+    col = s.stack("Wood", "Square", -1.2, GROUND, 2)
+    s.grumo(-1.2, col, kind=SMALL)
     out.append(s)
 
     # 8: a ham props a stone column on a cloud; the balloon machine below fills the air.
@@ -232,7 +233,7 @@ def build():
     s.gadget("Trigger_Ham", 1.0, top + 0.2)
     s.block("Wood", "Plank", 1.0, top + 0.52)
     s.grumo(1.0, top + 0.64, kind=SMALL)
-    roof = hut(s, "Wood", -1.75, GROUND, kind=SMALL)
+    roof = hut(s, "Wood", -1.75, GROUND, grumo=False, wide=False)
     s.grumo(-1.75, roof, kind=SMALL)
     out.append(s)
 
@@ -249,29 +250,22 @@ def build():
 
     # -- hard stages: more Grumos, more shelter, fewer clearing aims --------------------------------------------
     s = Stage(7, "RandomStage1")
+    perch(s, 1.9, 0.6)
+    col = s.stack("Glass", "Square", 0.9, GROUND, 3)
+    s.grumo(0.9, col, kind=SMALL)
+    top = cloud(s, -1.8, -0.6)
+    s.grumo(-1.8, top, kind=K)
+    chandelier(s, -1.8, top + 1.9)
+    out.append(s)
+
+    s = Stage(7, "RandomStage2")
     s.grumo(-2.2, GROUND, kind=SMALL)
     s.grumo(-1.3, GROUND, kind=SMALL)
     pot(s, -2.2, -1.6)
     pot(s, -1.3, -1.3)
-    top = cloud(s, -1.9, 1.4)
-    s.grumo(-1.4, top, kind=MID)
-    top = cloud(s, 1.8, -0.9)
-    s.grumo(1.8, top, kind=K)
-    chandelier(s, 1.8, top + 1.9)
-    out.append(s)
-
-    s = Stage(7, "RandomStage2")
-    top = fan_cloud(s, 1.7, -0.2, blow=-1)
-    s.grumo(1.5, top, kind=K)
-    for i in range(2):
-        s.add("TimedCrate", 0.95, top + 0.25 + 0.5 * i)
-    top = cloud(s, -1.8, -0.8)
-    s.add("Barrel", -2.4, top + 0.44)
-    s.add("Barrel", -1.8, top + 0.44)
-    s.grumo(-1.2, top, kind=SMALL)
-    s.gadget("Tap", -2.4, 1.4)
-    top = cloud(s, -1.9, 1.8)
-    s.grumo(-1.4, top, kind=MID)
+    perch(s, 1.9, 0.4)
+    col = s.stack("Glass", "Square", 0.9, GROUND, 3)
+    s.grumo(0.9, col, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage3")
@@ -279,37 +273,35 @@ def build():
     s.block("Wood", "Plank", 1.9, top + 0.12)
     s.grumo(1.9, top + 0.24, kind=K)
     s.grumo(1.2, GROUND, kind=SMALL)
-    top = cloud(s, -1.8, -1.2)
-    s.gadget("Trigger_Ham", -1.7, top + 0.2)
-    col = s.stack("Stone", "Square", -1.7, top + 0.4, 2)
-    s.block("Wood", "Plank", -1.7, col + 0.12)
-    s.grumo(-1.7, col + 0.24, kind=K)
     s.gadget("Balloon", 0.9, -2.0)
-    s.gadget("Balloon", -1.0, -1.6)
+    s.gadget("Balloon", 1.1, -1.2)
+    top = cloud(s, -1.9, -1.8)
+    col = s.stack("Glass", "Square", -1.9, top, 3)
+    s.grumo(-1.9, col, kind=K)
+    s.gadget("Bubble", -0.9, -3.2)
     out.append(s)
 
     s = Stage(7, "RandomStage4")
-    top = cloud(s, 1.8, -1.6)
-    col = s.stack("Stone", "Square", 2.0, top, 1)
-    col = s.stack("Wood", "Square", 2.0, col, 2)
-    s.grumo(2.0, col, kind=K)
+    top = cloud(s, 1.8, -1.2)
+    s.gadget("Trigger_Ham", 1.7, top + 0.2)
+    col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
+    s.block("Wood", "Plank", 1.7, col + 0.12)
+    s.grumo(1.7, col + 0.24, kind=K)
+    s.gadget("BalloonMachine", 1.3, GROUND + 0.45)
     s.grumo(-2.2, GROUND, kind=SMALL)
     s.grumo(-1.3, GROUND, kind=SMALL)
     pot(s, -2.2, -1.6)
     pot(s, -1.3, -1.3)
-    top = cloud(s, -1.9, 1.2)
-    s.grumo(-1.4, top, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage5")
-    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
-    chandelier(s, 1.9, roof + 1.8)
-    s.gadget("LidSwitch", 2.5, 1.4)
-    top = fan_cloud(s, -1.7, 0.4, blow=1)
-    s.grumo(-1.3, top, kind=K)
-    s.grumo(-2.2, GROUND, kind=SMALL)
-    pot(s, -1.5, -2.0)
-    top = cloud(s, 0.0, 2.0)
-    s.grumo(0.3, top, kind=MID)
+    perch(s, -1.9, 0.4)
+    top = cloud(s, 1.8, -0.9)
+    s.grumo(1.8, top, kind=K)
+    chandelier(s, 1.8, top + 1.9)
+    col = s.stack("Glass", "Square", -0.9, GROUND, 3)
+    s.grumo(-0.9, col, kind=SMALL)
+    col = s.stack("Wood", "Square", 0.9, GROUND, 3)
+    s.grumo(0.9, col, kind=SMALL)
     out.append(s)
     return out
