@@ -21,7 +21,7 @@ TEACHES = {
     "Stage11": "Bubbles rise before a glass tower on a cloud; a crate backs the Grumo across.",
     "Stage12": "A chandelier over the lid vault, its switch on the castle wall, the big Grumo up high.",
     "Stage13": "A weight high over the big Grumo, a ham prop on a cloud and a wooden hall across.",
-    "Stage14": "The throne hall: a chandelier over the lid vault, a fan cloud and a flower pot.",
+    "Stage14": "The throne hall: a chandelier over a lid box, its switch on the wall, and a weight over the big Grumo.",
     "RandomStage1": "Hard: a weight high over one big Grumo, a chandelier over the other on its cloud.",
     "RandomStage2": "Hard: two flower pots over small Grumos, a weight over the big one, a glass pillar.",
     "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower on a cloud.",
@@ -54,6 +54,16 @@ def lid_box(s, x, surface, open_=False, kind=K):
     s.gadget("Lid_Open" if open_ else "Lid", x, top + 0.12)
     s.grumo(x, surface, kind=kind)
     return top + 0.24
+
+
+def low_box(s, x, surface, kind=SMALL, open_=False):
+    """A small Grumo between two low steel blocks with a lid just over its head: shut, no stone gets in;
+    open, stones slip in under the lid's edges."""
+    for dx in (-0.55, 0.55):
+        s.block("Steel", "Square", x + dx, surface + 0.25)
+    s.gadget("Lid_Open" if open_ else "Lid", x, surface + 0.84)
+    s.grumo(x, surface, kind=kind)
+    return surface + 0.96
 
 
 def canopy(s, x, surface, kind=K, open_=False):
@@ -237,15 +247,14 @@ def build():
     s.grumo(-1.75, roof, kind=SMALL)
     out.append(s)
 
-    # 14: the throne hall, every family of the castle together.
+    # 14: the throne hall: a chandelier over a lid box with its switch on the wall, a weight over the big Grumo.
     s = Stage(7, "Stage14")
-    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
-    chandelier(s, 1.9, roof + 1.8)
-    s.gadget("LidSwitch", 2.5, 1.4)
-    top = fan_cloud(s, -1.7, 0.4, blow=1)
-    s.grumo(-1.3, top, kind=K)
-    s.grumo(-2.2, GROUND, kind=SMALL)
-    pot(s, -1.5, -2.0)
+    roof = low_box(s, 1.9, GROUND)
+    chandelier(s, 1.9, roof + 1.9)
+    s.gadget("LidSwitch", 2.55, 0.8)
+    perch(s, -1.9, 0.4)
+    col = s.stack("Glass", "Square", -0.9, GROUND, 3)
+    s.grumo(-0.9, col, kind=SMALL)
     out.append(s)
 
     # -- hard stages: more Grumos, more shelter, fewer clearing aims --------------------------------------------
