@@ -11,11 +11,11 @@ TEACHES = {
     "Stage6": "Two wooden huts, one each side: one throw each.",
     "Stage7": "A wooden tower on a ledge, a Grumo inside and one on top.",
     "Stage8": "A meadow barn: a wide wooden hut with a Grumo inside and one on its roof, and a Grumo on a stack.",
-    "RandomStage1": "Hard: a wide hut with a Grumo inside and one on its roof, and a hut on a ledge across.",
-    "RandomStage2": "Hard: a wooden hut with a Grumo inside and one on its roof, a tower on a ledge across.",
-    "RandomStage3": "Hard: a wooden hut with a Grumo inside and one on its roof, a wide hut across.",
-    "RandomStage4": "Hard: a hut on a high ledge, and a hut on the ground across with a Grumo on its roof.",
-    "RandomStage5": "Hard: a two-floor tower with Grumos on both floors, and a wooden stack with a Grumo across.",
+    "RandomStage1": "Hard: two wooden huts, each with a Grumo inside and one on its roof, one of them on a ledge.",
+    "RandomStage2": "Hard: a wooden hut with a Grumo inside and one on its roof, a tower on a ledge with two more.",
+    "RandomStage3": "Hard: a wooden hut each side, each with a Grumo inside and one on its roof.",
+    "RandomStage4": "Hard: a hut on a high ledge and one on the ground, each with a Grumo inside and one on its roof.",
+    "RandomStage5": "Hard: a two-floor tower with Grumos on both floors, a Grumo on a wooden stack and one on a crate.",
 }
 
 
@@ -67,25 +67,27 @@ def build():
     top = s.shelter("Wood", -1.7, GROUND, wide=True)
     s.grumo(-1.7, top)
     ledge = s.platform(1.9, -0.9)
-    s.shelter("Wood", 1.9, ledge)
+    top = s.shelter("Wood", 1.9, ledge)
+    s.grumo(1.9, top)
     out.append(s)
 
     s = Stage(1, "RandomStage2")
     top = s.shelter("Wood", 1.9, GROUND)
     s.grumo(1.9, top)
     ledge = s.platform(-1.9, -1.4)
-    s.tower("Wood", -1.9, ledge, 1, grumos=(0,))
+    s.tower("Wood", -1.9, ledge, 1, grumos=(0, 1))
     out.append(s)
 
     s = Stage(1, "RandomStage3")
-    top = s.shelter("Wood", -1.9, GROUND)
-    s.grumo(-1.9, top)
-    s.shelter("Wood", 1.9, GROUND, wide=True)
+    for x in (-1.9, 1.9):
+        top = s.shelter("Wood", x, GROUND)
+        s.grumo(x, top)
     out.append(s)
 
     s = Stage(1, "RandomStage4")
     ledge = s.platform(1.9, -0.9)
-    s.shelter("Wood", 1.9, ledge)
+    top = s.shelter("Wood", 1.9, ledge)
+    s.grumo(1.9, top)
     top = s.shelter("Wood", -1.9, GROUND)
     s.grumo(-1.9, top)
     out.append(s)
@@ -93,7 +95,8 @@ def build():
     s = Stage(1, "RandomStage5")
     s.tower("Wood", 1.9, GROUND, 2, grumos=(1, 2))
     top = s.stack("Wood", "Square", -2.0, GROUND, 2)
-    s.add("Crate", -1.4, GROUND + 0.3)
+    s.add("Crate", -1.4, GROUND + 0.38)
     s.grumo(-2.0, top)
+    s.grumo(-1.4, GROUND + 0.76)
     out.append(s)
     return out
