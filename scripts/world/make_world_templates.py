@@ -326,14 +326,16 @@ def hanging_templates():
     # place (the object is built at the hook) and pins it at the hook's eye, ROPE above.
     rope = 1.3
     hangs = {
-        # template: picture, size, collider, hp, sound, radius, unit damage, block damage, debris
+        # template: picture, size, collider, hp, sound, radius, unit damage, block damage, debris. A pot bursts
+        # on landing, a chandelier lies where it lands until a second knock; either burst finishes a volcano
+        # Grumo below it, which takes two stones.
         "FlowerPot": ("Gadget/FlowerPot", (0.75, 0.875),
                       {"type": "PolygonCollider2D", "points": [[-0.31, 0.08], [0.31, 0.08], [0.23, -0.38],
                                                                [-0.23, -0.38]]},
-                      1, "stone", 1.2, 8, 2, ["Piece_Pot", "Piece_Pot", "Piece_Pot", "Piece_Soil", "Piece_Soil"]),
+                      1, "stone", 1.2, 20, 2, ["Piece_Pot", "Piece_Pot", "Piece_Pot", "Piece_Soil", "Piece_Soil"]),
         "Chandelier": ("Gadget/Chandelier", (1.0, 0.8125),
                        {"type": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, -0.08]},
-                       2, "glass", 1.5, 10, 3, ["Piece_Crystal", "Piece_Crystal", "Piece_Crystal", "Piece_Candle",
+                       2, "glass", 1.5, 24, 3, ["Piece_Crystal", "Piece_Crystal", "Piece_Crystal", "Piece_Candle",
                                                 "Piece_Candle"]),
     }
     for name, (pic, size, col, hp, snd, radius, edmg, odmg, debris) in hangs.items():
