@@ -168,7 +168,8 @@ def restyle_platform(obj, chapter):
 
 
 def footprint(obj):
-    """A piece's box (x0, x1, y0, y1), generous: the kit's shapes, a ledge's width, half a unit for the rest."""
+    """A piece's box (x0, x1, y0, y1), generous: the kit's shapes, a ledge's width, a Grumo's picture, half a unit
+    for the rest."""
     kind = obj.get("template", "").rsplit("/", 1)[-1]
     x, y = obj.get("transform", {}).get("position", [0, 0])
     parts = kind.split("_")
@@ -178,6 +179,8 @@ def footprint(obj):
         hw, hh = SHAPES[parts[1]]
         if abs(obj.get("transform", {}).get("rotation", 0)) % 180 == 90:
             hw, hh = hh, hw
+    elif parts[0] == "Grumo":
+        hw = hh = 0.65  # the largest Grumo picture is 1.25 wide
     else:
         hw = hh = 0.45
     return (x - hw, x + hw, y - hh, y + hh)
