@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ TEST_F(StageRest, NoUnitLosesHitPointsBeforeTheFirstThrow) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Path("resources/Stage")))
     if (entry.path().extension() == ".json") stages.push_back(entry.path());
   ASSERT_FALSE(stages.empty());
+  std::sort(stages.begin(), stages.end());  // the directory's order is the file system's
   for (const auto& file : stages) {
     SCOPED_TRACE(file.string());
     auto run = test::RunCaptured(*this, "play \"" + file.string() + "\"\nwait 2\n");
