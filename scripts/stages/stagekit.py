@@ -147,7 +147,7 @@ PLACES = {  # chapter: (tall decorations, small decorations)
     3: (["Fir"], ["Mushrooms"]),
     4: (["Cactus"], ["Rocks"]),
     5: (["SnowPine"], ["Snowman"]),
-    6: ([], ["LavaRocks", "LavaGlow"]),
+    6: (["Spire"], ["LavaRocks", "LavaGlow"]),
     7: (["Turret"], ["CloudBank"]),
 }
 BACKDROP_ORDER, DECO_ORDER, GROUND_ORDER = -9, -8, -7   # over the scene's backdrop (-100) and ground (-10)

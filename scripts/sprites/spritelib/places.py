@@ -197,29 +197,66 @@ def _snowman(W, H):
     return out
 
 
+def _ember_crack(d):
+    """A glowing seam: a soft orange halo under a bright core."""
+    return [path(d, fill="none", stroke="#ff6a2a", stroke_width=7, opacity=0.45, stroke_linecap="round",
+                 stroke_linejoin="round"),
+            path(d, fill="none", stroke="#ffb14a", stroke_width=3, stroke_linecap="round", stroke_linejoin="round")]
+
+
 def _lava_rocks(W, H):
-    out = []
-    for cx, rx, ry, seed in ((48, 36, 26, 11), (96, 22, 18, 13)):
-        pts = blob_pts(cx, H - ry + 2, rx, ry, 8, 0.16, seed)
-        pts = [(x, min(y, H - 2)) for x, y in pts]
-        out.append(path(smooth_path(pts, k=0.5), fill="#4a3440", **stroke(2.8)))
-        out.append(path(f"M{cx - rx * 0.4} {H - ry * 1.3} L{cx - rx * 0.05} {H - ry * 0.9} L{cx - rx * 0.2} {H - ry * 0.5}"
-                        f" L{cx + rx * 0.3} {H - ry * 0.2}", fill="none", stroke="#ff8a2a", stroke_width=3, stroke_linecap="round",
-                        stroke_linejoin="round"))
-        out.append(path(f"M{cx - rx * 0.6} {H - ry * 1.4} Q{cx - rx * 0.2} {H - ry * 1.85} {cx + rx * 0.2} {H - ry * 1.7}",
-                        fill="none", stroke="#8a7080", stroke_width=3, opacity=0.6, stroke_linecap="round"))
-    return out
+    def rocks(s):
+        out = []
+        for cx, rx, ry, seed in ((48, 36, 26, 11), (96, 22, 18, 13)):
+            pts = blob_pts(cx, H - ry + 2, rx, ry, 8, 0.16, seed)
+            pts = [(x, min(y, H - 2)) for x, y in pts]
+            out.append(path(smooth_path(pts, k=0.5), fill=s.vert("#6a4a5a", 0.2, 0.3), **stroke(2.8)))
+            out += _ember_crack(f"M{cx - rx * 0.4} {H - ry * 1.3} L{cx - rx * 0.05} {H - ry * 0.9} L{cx - rx * 0.2}"
+                                f" {H - ry * 0.5} L{cx + rx * 0.3} {H - ry * 0.2}")
+            out.append(path(f"M{cx - rx * 0.6} {H - ry * 1.4} Q{cx - rx * 0.2} {H - ry * 1.85} {cx + rx * 0.2}"
+                            f" {H - ry * 1.7}", fill="none", stroke="#b898a8", stroke_width=3, opacity=0.7,
+                            stroke_linecap="round"))
+        return out
+    return rocks
+
+
+def _flame(x, y, h, col):
+    return path(f"M{x} {y} Q{x - h * 0.45} {y - h * 0.45} {x} {y - h} Q{x + h * 0.45} {y - h * 0.45} {x} {y}Z", fill=col,
+                **stroke(2.2))
 
 
 def _lava_glow(W, H):
-    def glow(s):
-        return [ellipse(W / 2, H - 14, W / 2 - 4, 30, fill=s.rad([(0, "#ffb14a", 0.7), (1, "#ff6a2a", 0)]))]
-    out = [ellipse(W / 2, H - 10, 44, 9, fill="#ff6a2a", **stroke(2.8)),
-           ellipse(W / 2, H - 11, 32, 5, fill="#ffd23f"),
-           ellipse(W / 2 - 10, H - 12, 8, 2, fill=WHITE, opacity=0.7)]
-    for x, y, rr in ((W / 2 - 22, H - 34, 4), (W / 2 + 16, H - 46, 3), (W / 2 + 2, H - 58, 2.5)):
-        out.append(circle(x, y, rr, fill="#ffb14a"))
-    return glow, out
+    def pool(s):
+        return [ellipse(W / 2, H - 22, W / 2 - 2, 34, fill=s.rad([(0, "#ffd23f", 0.8), (0.5, "#ff8a2a", 0.45),
+                                                                    (1, "#ff6a2a", 0)])),
+                ellipse(W / 2, H - 10, 54, 10, fill="#ff6a2a", **stroke(2.8)),
+                ellipse(W / 2, H - 11, 40, 6, fill="#ffd23f"),
+                ellipse(W / 2 - 14, H - 12, 10, 2.5, fill=WHITE, opacity=0.8),
+                _flame(W / 2 - 20, H - 12, 26, "#ff8a2a"), _flame(W / 2 + 6, H - 13, 38, "#ffb14a"),
+                _flame(W / 2 + 28, H - 12, 22, "#ff8a2a")] + \
+            [circle(x, y, rr, fill="#ffd23f") for x, y, rr in ((W / 2 - 34, H - 44, 3.5), (W / 2 + 24, H - 58, 3),
+                                                                (W / 2 - 6, H - 66, 2.5))]
+    return pool
+
+
+def _spire(W, H):
+    def spire(s):
+        x, base = W / 2, H - 2
+        pts = [(x - 34, base), (x - 28, base - 60), (x - 20, base - 104), (x - 12, base - 136), (x + 2, base - 146),
+               (x + 14, base - 130), (x + 22, base - 92), (x + 30, base - 50), (x + 36, base)]
+        out = [circle(x + dx, base - 150 - dy, rr, fill="#8a7080", opacity=op)
+               for dx, dy, rr, op in ((-4, 8, 12, 0.55), (8, 22, 15, 0.45), (-2, 40, 12, 0.35))]
+        out.append(path(smooth_path(pts, closed=False, k=0.3) + "Z", fill=s.lin([(0, "#7a5a6a"), (1, "#3e2e38")], 0, 0, 1, 0),
+                        **stroke(3)))
+        for y0 in (30, 70, 108):
+            out.append(path(f"M{x - 24 + y0 * 0.1} {base - y0} q14 4 26 -2", fill="none", stroke="#2a1e28", stroke_width=2,
+                            opacity=0.6, stroke_linecap="round"))
+        out += _ember_crack(f"M{x - 4} {base - 128} L{x + 4} {base - 96} L{x - 6} {base - 70} L{x + 6} {base - 40}"
+                            f" L{x - 2} {base - 12}")
+        out.append(path(f"M{x - 16} {base - 100} Q{x - 14} {base - 126} {x - 4} {base - 138}", fill="none",
+                        stroke="#b898a8", stroke_width=3, opacity=0.6, stroke_linecap="round"))
+        return out
+    return spire
 
 
 def _turret(W, H):
@@ -257,6 +294,7 @@ DECOS = {
     "SnowPine": (_snow_pine, 128, 176),
     "Snowman": (_snowman, 128, 144),
     "LavaRocks": (_lava_rocks, 128, 64),
+    "Spire": (_spire, 96, 208),
     "LavaGlow": (_lava_glow, 128, 80),
     "Turret": (_turret, 96, 224),
     "CloudBank": (_cloud_bank, 144, 96),
@@ -267,10 +305,7 @@ def deco(name):
     fn, W, H = DECOS[name]
     s = Svg(W, H)
     out = fn(W, H)
-    if isinstance(out, tuple):      # a picture with a glow behind it
-        under, out = out
-        s.add(under(s))
-    s.add(out)
+    s.add(out(s) if callable(out) else out)   # a picture that shades with gradients draws on its canvas
     return s
 
 
