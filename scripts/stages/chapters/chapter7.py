@@ -19,13 +19,13 @@ TEACHES = {
     "Stage9": "Two flower pots and a chandelier: every hook is a throw, every burst a Grumo.",
     "Stage10": "The keep with a Grumo and a barrel on top; a weight on a high shelf over the big Grumo.",
     "Stage11": "Bubbles rise before a glass tower on a cloud; a crate backs the Grumo across.",
-    "Stage12": "A chandelier over the lid vault, its switch on the castle wall, the big Grumo up high.",
+    "Stage12": "Two lid boxes, one shut and one open, and one switch that flips both; a fan on a high cloud.",
     "Stage13": "A weight high over the big Grumo, a ham prop on a cloud and a wooden hall across.",
     "Stage14": "The throne hall: a chandelier over a lid box, its switch on the wall, and a weight over the big Grumo.",
-    "RandomStage1": "Hard: a weight high over one big Grumo, a chandelier over the other on its cloud.",
+    "RandomStage1": "Hard: a weight over one big Grumo, a chandelier over the other, and two Grumos on pillars.",
     "RandomStage2": "Hard: two flower pots over small Grumos, a weight over the big one, a glass pillar.",
-    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower on a cloud.",
-    "RandomStage4": "Hard: a ham-propped column on a cloud and two flower pots over small Grumos.",
+    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower, and one on a ledge up high.",
+    "RandomStage4": "Hard: a ham-propped column on a cloud, two flower pots and a Grumo on a high cloud.",
     "RandomStage5": "Hard: a weight, a chandelier, and two pillars close to the thrower.",
 }
 
@@ -227,12 +227,12 @@ def build():
     s.add("Crate", 2.3, top + 0.38)
     out.append(s)
 
-    # 12: a chandelier over the lid vault, its switch on the castle wall; the big Grumo on a high cloud.
+    # 12: two lid boxes, one shut and one open, and one switch on the wall that flips both; a fan cloud above.
     s = Stage(7, "Stage12")
-    roof = lid_box(s, 1.9, GROUND, kind=SMALL)
-    chandelier(s, 1.9, roof + 1.8)
-    s.gadget("LidSwitch", 2.5, 1.4)
-    top = cloud(s, -1.9, 0.6)
+    low_box(s, 1.9, GROUND)
+    low_box(s, -1.9, GROUND, open_=True)
+    s.gadget("LidSwitch", 2.55, 0.8)
+    top = fan_cloud(s, -1.7, 0.6, blow=1)
     s.grumo(-1.3, top, kind=K)
     out.append(s)
 
@@ -265,6 +265,8 @@ def build():
     top = cloud(s, -1.8, -0.6)
     s.grumo(-1.8, top, kind=K)
     chandelier(s, -1.8, top + 1.9)
+    col = s.stack("Wood", "Square", -0.9, GROUND, 3)
+    s.grumo(-0.9, col, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage2")
@@ -288,6 +290,8 @@ def build():
     col = s.stack("Glass", "Square", -1.9, top, 3)
     s.grumo(-1.9, col, kind=K)
     s.gadget("Bubble", -0.9, -3.2)
+    top = cloud(s, 2.4, 1.2)
+    s.grumo(1.9, top, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage4")
@@ -301,6 +305,8 @@ def build():
     s.grumo(-1.3, GROUND, kind=SMALL)
     pot(s, -2.2, -1.6)
     pot(s, -1.3, -1.3)
+    top = cloud(s, -1.9, 1.4)
+    s.grumo(-1.4, top, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage5")
