@@ -9,7 +9,7 @@ from stagekit import GROUND, Stage
 
 TEACHES = {
     "Stage1": "A chandelier over the castle hall: break its hook and it bursts on the Grumos on the roof.",
-    "Stage2": "A stone keep with the big Grumo on top behind drifting balloons: topple the keep.",
+    "Stage2": "A stone keep with the big Grumo on top behind drifting balloons, and a glass pillar across.",
     "Stage3": "A fan on a cloud, off until a hit: its wind carries the big Grumo over the edge.",
     "Stage4": "A lid shields the big Grumo from above: hit its switch on the castle wall to open it.",
     "Stage5": "Timed crates shield a weight's shelf for the first throw, then go by themselves.",
@@ -24,8 +24,8 @@ TEACHES = {
     "Stage14": "The throne hall: a chandelier over a lid box, its switch on the wall, and a weight over the big Grumo.",
     "RandomStage1": "Hard: a weight over one big Grumo, a chandelier over the other, and two Grumos on pillars.",
     "RandomStage2": "Hard: two flower pots over small Grumos, a weight over the big one, a glass pillar.",
-    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower, and one on a ledge up high.",
-    "RandomStage4": "Hard: a ham-propped column on a cloud, two flower pots and a Grumo on a high cloud.",
+    "RandomStage3": "Hard: two big Grumos, on a stone keep and on a glass tower on a cloud, and two small ones.",
+    "RandomStage4": "Hard: a ham-propped column on a cloud over a balloon machine, a glass pillar and two flower pots.",
     "RandomStage5": "Hard: a weight, a chandelier, and two pillars close to the thrower.",
 }
 
@@ -131,6 +131,8 @@ def build():
     s.grumo(1.2, GROUND, kind=SMALL)
     s.gadget("Balloon", 0.9, -2.0)
     s.gadget("Balloon", 1.1, -1.2)
+    col = s.stack("Glass", "Square", -1.9, GROUND, 3)
+    s.grumo(-1.9, col, kind=SMALL)
     out.append(s)
 
     # 3: a fan on a cloud, off until a hit: its wind carries the Grumos over the edge.
@@ -289,9 +291,8 @@ def build():
     top = cloud(s, -1.9, -1.8)
     col = s.stack("Glass", "Square", -1.9, top, 3)
     s.grumo(-1.9, col, kind=K)
-    s.gadget("Bubble", -0.9, -3.2)
-    top = cloud(s, 2.4, 1.2)
-    s.grumo(1.9, top, kind=MID)
+    col = s.stack("Glass", "Square", -1.05, GROUND, 2)
+    s.grumo(-1.05, col, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage4")
@@ -300,13 +301,13 @@ def build():
     col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
     s.block("Wood", "Plank", 1.7, col + 0.12)
     s.grumo(1.7, col + 0.24, kind=K)
-    s.gadget("BalloonMachine", 1.3, GROUND + 0.45)
+    s.gadget("BalloonMachine", 2.2, GROUND + 0.45)
+    col = s.stack("Glass", "Square", 0.8, GROUND, 2)
+    s.grumo(0.8, col, kind=MID)
     s.grumo(-2.2, GROUND, kind=SMALL)
     s.grumo(-1.3, GROUND, kind=SMALL)
     pot(s, -2.2, -1.6)
     pot(s, -1.3, -1.3)
-    top = cloud(s, -1.9, 1.4)
-    s.grumo(-1.4, top, kind=MID)
     out.append(s)
 
     s = Stage(7, "RandomStage5")
