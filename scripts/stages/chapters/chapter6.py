@@ -21,10 +21,10 @@ TEACHES = {
     "Stage13": "A wooden tower with Grumos on two floors, a pot over its top and one beside it.",
     "Stage14": "A volcano camp: a pot over a glass hut and a chandelier over a steel hut.",
     "RandomStage1": "Hard: pots over a wooden and a glass hut, a chandelier over a Grumo on a high ledge.",
-    "RandomStage2": "Hard: steel huts on both sides, a chandelier over one, a pot under a ledge over the other.",
+    "RandomStage2": "Hard: steel huts on both sides under a chandelier and a pot, a Grumo on a glass pillar between.",
     "RandomStage3": "Hard: a chandelier over a steel hut, a weight on a glass shelf, a pot over a high ledge.",
     "RandomStage4": "Hard: a fan that is on blows the stones past an ice hut to two pots over a steel hut and a ledge.",
-    "RandomStage5": "Hard: a lid box under a chandelier, a Grumo on an ice pillar and a pot over a hut on a high ledge.",
+    "RandomStage5": "Hard: a lid box under a chandelier, a pot by an ice pillar, a pot over a hut on a high ledge.",
 }
 
 
@@ -182,9 +182,9 @@ def build():
     roof = steel_box(s, 1.9, GROUND)
     hang(s, "Chandelier", 1.9, roof + 1.1)
     roof = steel_box(s, -1.9, GROUND, kind=5)
-    ceiling(s, "FlowerPot", -1.9, roof + 0.6)
-    ledge = s.platform(1.9, 0.9)
-    s.grumo(1.9, ledge)
+    hang(s, "FlowerPot", -1.9, roof + 1.4)
+    top = s.stack("Glass", "Square", 0.95, GROUND, 2)
+    s.grumo(0.95, top)
     out.append(s)
 
     s = Stage(6, "RandomStage3")
@@ -210,8 +210,10 @@ def build():
     s = Stage(6, "RandomStage5")
     roof = lid_box(s, -1.9, GROUND)
     hang(s, "Chandelier", -1.9, roof + 1.0)
-    top = s.stack("Ice", "Square", 1.9, GROUND, 3)
-    s.grumo(1.9, top, kind=5)
+    top = s.stack("Ice", "Square", 1.6, GROUND, 3)
+    s.grumo(1.6, top, kind=5)
+    low = s.stack("Ice", "Square", 2.3, GROUND, 2)
+    hang(s, "FlowerPot", 2.3, low + 1.2)
     switch(s, -0.9, 1.3)
     ledge = s.platform(0.8, -0.2)
     roof = s.shelter("Wood", 0.8, ledge)
