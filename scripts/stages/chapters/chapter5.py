@@ -7,36 +7,38 @@ carried it: SHUTTLE_STAGES lists the stages to leave out.
 from stagekit import GROUND, Stage
 
 TEACHES = {
-    "Stage1": "A lid holds up an ice plank's end: hit the switch, the lid drops and the Grumo slides off.",
+    "Stage1": "A lid holds up an ice plank's end: hit the switch, the Grumo slides off; finish it where it lands.",
     "Stage2": "A shuttle carries a Grumo to and fro: knock it off and let the fall do the rest.",
     "Stage3": "A tap juts over a Grumo on an ice pillar: its spout turns stones away; strike the ice below.",
-    "Stage4": "One switch moves every lid: both planks tip at once, and the ice hut is left.",
+    "Stage4": "One switch moves every lid: both planks tip at once.",
     "Stage5": "A Grumo on an ice pillar beside a tap: ice blocks slide out from under it.",
     "Stage6": "A shuttle passes high over a wooden hut: knock its rider off, then break the hut.",
     "Stage7": "A lid under a plank and a glass hut on two sides: the switch is on the far wall.",
     "Stage8": "A lid under a plank by one wall, the switch on the other, a Grumo behind steel below.",
     "Stage9": "A weight on an ice shelf beside a shuttle: drop it, then catch the rider.",
     "Stage10": "A fan blows across a shuttle: switch it on and the wind pushes the rider off.",
-    "Stage11": "Ice huts on both sides and a shuttle rider over one of them.",
+    "Stage11": "A fan over a shuttle rider, and a Grumo on an ice pillar across.",
     "Stage12": "A snow camp: a lid under a plank, a tap over an ice tower, and a balloon in the way.",
-    "RandomStage1": "Hard: a lid under a plank, an ice hut on a ledge and a steel shelter.",
-    "RandomStage2": "Hard: a shuttle rider, a steel shelter and a lid under a plank high up.",
-    "RandomStage3": "Hard: a tap over an ice tower with Grumos on two floors, and a shuttle across.",
-    "RandomStage4": "Hard: a lid under a plank, a weight on an ice shelf behind a bubble, and a Grumo below.",
-    "RandomStage5": "Hard: an ice tower, a fan over a shuttle and a steel shelter.",
+    "RandomStage1": "Hard: a lid under a plank, an ice hut on a ledge and a steel shelter with a Grumo on it.",
+    "RandomStage2": "Hard: a fan over a shuttle rider, a steel shelter with a Grumo in and on it, a lid under a plank.",
+    "RandomStage3": "Hard: a tap over an ice hut with a Grumo in and on it, a steel shelter and a lid under a plank.",
+    "RandomStage4": "Hard: lids under planks on both walls, a weight on an ice shelf behind a bubble, a Grumo below.",
+    "RandomStage5": "Hard: an ice tower with two Grumos, a fan over a shuttle rider and a steel shelter.",
 }
 
-SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomStage2", "RandomStage3", "RandomStage5")
+SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomStage2", "RandomStage5")
 
 
-def lid_tilt(s, side, y=2.0, kind=5):
+def lid_tilt(s, side, y=2.0, kind=5, inner=0.3):
     """A Grumo on an ice plank that lies from a high ledge by the wall onto an open lid: when the switch drops the
-    lid the plank tips towards the middle and the Grumo slides off its end, high enough for the fall to finish it.
+    lid the plank tips towards the middle and the Grumo slides off its end; the fall takes about a third of its
+    hit points, and a stone finishes it where it lands. Two of them face to face
+    leave a gap between their planks' inner ends at `inner`, or the Grumos would prop each other up in the middle.
     Returns the plank's top."""
     top = s.platform(2.3 * side, y)
-    s.gadget("Lid_Open", 0.75 * side, top - 0.62 - 0.12)
-    s.block("Ice", "LongPlank", 1.3 * side, top + 0.12)
-    s.grumo(1.0 * side, top + 0.24, kind=kind)
+    s.gadget("Lid_Open", (inner + 0.45) * side, top - 0.62 - 0.12)
+    s.block("Ice", "LongPlank", (inner + 1.0) * side, top + 0.12)
+    s.grumo((inner + 0.7) * side, top + 0.24, kind=kind)
     return top + 0.24
 
 
@@ -46,15 +48,6 @@ def wall_switch(s, side, y=0.8):
     s.gadget("LidSwitch", 2.55 * side, y)
 
 
-def shuttle(s, x, y, reach=0.4, kind=5):
-    """A shuttle with a Grumo riding it, going `reach` to either side of x between two markers (the shuttle turns
-    as a marker enters its 1.8 wide trigger)."""
-    s.gadget("Shuttle", x, y)
-    for side in (-1, 1):
-        s.gadget("ShuttleMarker", x + side * (0.98 + reach), y)
-    s.grumo(x, y + 0.13, kind=kind)
-
-
 def side_shuttle(s, side, y, kind=5):
     """A high shuttle on one side, where stones come down on its rider: knocked off, the rider falls to the ground.
     Its outer marker stands in the wall."""
@@ -62,6 +55,16 @@ def side_shuttle(s, side, y, kind=5):
     for x in (0.55, 2.95):
         s.gadget("ShuttleMarker", x * side, y)
     s.grumo(1.75 * side, y + 0.13, kind=kind)
+
+
+def fan_shuttle(s, y=1.0, kind=5):
+    """A shuttle on the left under a fan on the wall that is off: switched on by a hit, its wind pushes the rider
+    off the shuttle's inner end."""
+    s.gadget("Fan", -2.5, y + 0.6, components=[{"type": "CFan", "_fanOn": False}])
+    s.gadget("Shuttle", -1.5, y)
+    for x in (-0.28, -2.72):
+        s.gadget("ShuttleMarker", x, y)
+    s.grumo(-1.5, y + 0.13, kind=kind)
 
 
 def tap(s, x, y, period=2.5):
@@ -97,10 +100,9 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage4")
-    lid_tilt(s, 1)
-    lid_tilt(s, -1)
+    lid_tilt(s, 1, inner=0.5)
+    lid_tilt(s, -1, inner=0.5)
     wall_switch(s, 1, 0.2)
-    s.shelter("Ice", -1.9, GROUND, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage5")
@@ -135,16 +137,14 @@ def build():
     out.append(s)
 
     s = Stage(5, "Stage10")
-    top = s.platform(-2.1, 0.6)
-    s.gadget("Fan", -2.45, top + 0.45, components=[{"type": "CFan", "_fanOn": False}])
-    shuttle(s, 0.2, top + 0.1, reach=0.6)
-    s.shelter("Ice", 1.9, GROUND, kind=4)
+    fan_shuttle(s)
+    s.shelter("Ice", 1.9, GROUND)
     out.append(s)
 
     s = Stage(5, "Stage11")
-    s.shelter("Ice", -1.9, GROUND)
-    s.shelter("Ice", 1.9, GROUND, kind=4)
-    side_shuttle(s, -1, 1.4)
+    fan_shuttle(s)
+    top = s.stack("Ice", "Square", 1.9, GROUND, 3)
+    s.grumo(1.9, top, kind=4)
     out.append(s)
 
     s = Stage(5, "Stage12")
@@ -161,37 +161,40 @@ def build():
     wall_switch(s, 1, 1.0)
     ledge = s.platform(1.9, -1.2)
     s.shelter("Ice", 2.0, ledge, kind=4)
-    s.shelter("Steel", -1.9, GROUND, roof="Ice")
+    roof = s.shelter("Steel", -1.9, GROUND, roof="Ice")
+    s.grumo(-1.9, roof)
     out.append(s)
 
     s = Stage(5, "RandomStage2")
-    side_shuttle(s, 1, 1.6)
-    s.shelter("Steel", -1.9, GROUND, roof="Ice", kind=4)
-    lid_tilt(s, -1, y=2.4)
-    wall_switch(s, 1, -0.2)
+    fan_shuttle(s)
+    roof = s.shelter("Steel", 1.9, GROUND, roof="Ice")
+    s.grumo(1.9, roof, kind=4)
+    lid_tilt(s, 1)
+    wall_switch(s, -1, 0.2)
     out.append(s)
 
     s = Stage(5, "RandomStage3")
-    tap(s, 2.3, 1.4, period=4.0)
-    level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,))
-    s.tower("Ice", 1.9, level, 1, grumos=(0,), kind=4)
-    side_shuttle(s, -1, 0.8)
+    tap(s, 2.3, 1.0, period=4.0)
+    level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,), kind=4)
+    s.grumo(1.9, level)
+    s.shelter("Steel", -1.9, GROUND, roof="Ice")
+    lid_tilt(s, -1)
+    wall_switch(s, 1, 1.6)
     out.append(s)
 
     s = Stage(5, "RandomStage4")
-    lid_tilt(s, 1, kind=4)
-    wall_switch(s, -1, 1.4)
+    lid_tilt(s, 1, kind=4, inner=0.5)
+    lid_tilt(s, -1, inner=0.5)
+    wall_switch(s, -1, 1.2)
     ice_shelf(s, -1.9)
     s.gadget("Bubble", -1.0, -3.2)
-    s.grumo(1.2, GROUND)
+    s.grumo(2.3, GROUND)
     out.append(s)
 
     s = Stage(5, "RandomStage5")
     level = s.tower("Ice", 1.9, GROUND, 1, grumos=(0,), kind=4)
     s.grumo(1.9, level)
-    top = s.platform(-2.1, 0.8)
-    s.gadget("Fan", -2.45, top + 0.45, components=[{"type": "CFan", "_fanOn": False}])
-    shuttle(s, 0.2, top + 0.1, reach=0.6, kind=4)
+    fan_shuttle(s, 1.2, kind=4)
     s.shelter("Steel", -1.9, GROUND, roof="Ice")
     out.append(s)
     return out
