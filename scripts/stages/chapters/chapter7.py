@@ -13,9 +13,9 @@ TEACHES = {
     "Stage3": "A fan on a cloud, off until a hit: its wind carries the big Grumo over the edge.",
     "Stage4": "A lid shields the big Grumo from above: hit its switch on the castle wall to open it.",
     "Stage5": "Timed crates shield a weight's shelf for the first throw, then go by themselves.",
-    "Stage6": "A tower on a low cloud, and barrels that back a Grumo on the cloud across.",
+    "Stage6": "A tower on a low cloud, and barrels under a dripping tap that back a Grumo on the cloud across.",
     "Stage7": "A shuttle sweeps across the sky before a chandelier's hook: lob when it is out of the way.",
-    "Stage8": "A ham props a stone column on a cloud while a balloon machine fills the air below.",
+    "Stage8": "A ham props a stone column on a cloud while a balloon machine fills the air; two pillars across.",
     "Stage9": "Two flower pots and a chandelier: every hook is a throw, every burst a Grumo.",
     "Stage10": "The keep with a Grumo and a barrel on top; a weight on a high shelf over the big Grumo.",
     "Stage11": "Bubbles rise before a glass tower on a cloud; a crate backs the Grumo across.",
@@ -161,7 +161,7 @@ def build():
     hut(s, "Glass", -1.9, GROUND, kind=SMALL)
     out.append(s)
 
-    # 6: a tower on a low cloud; barrels back a Grumo on the cloud across, so it falls only one way.
+    # 6: a tower on a low cloud; barrels under a tap back a Grumo on the cloud across, so it falls only one way.
     s = Stage(7, "Stage6")
     top = cloud(s, 1.8, -1.6)
     col = s.stack("Stone", "Square", 2.0, top, 1)
@@ -171,6 +171,7 @@ def build():
     s.add("Barrel", -2.4, top + 0.44)
     s.add("Barrel", -1.8, top + 0.44)
     s.grumo(-1.2, top, kind=SMALL)
+    s.gadget("Tap", -2.3, 1.3)
     out.append(s)
 
     # 7: a shuttle sweeps across the sky between the thrower and a chandelier's hook.
@@ -193,8 +194,10 @@ def build():
     s.block("Wood", "Plank", 1.7, col + 0.12)
     s.grumo(1.7, col + 0.24, kind=K)
     s.gadget("BalloonMachine", 1.3, GROUND + 0.45)
-    col = s.stack("Wood", "Square", -1.9, GROUND, 2)
-    s.grumo(-1.9, col, kind=SMALL)
+    col = s.stack("Wood", "Square", -2.1, GROUND, 2)
+    s.grumo(-2.1, col, kind=SMALL)
+    col = s.stack("Glass", "Square", -1.1, GROUND, 3)
+    s.grumo(-1.1, col, kind=SMALL)
     out.append(s)
 
     # 9: three hooks: two pots over the small Grumos, a chandelier over the big one on its cloud.
