@@ -1,8 +1,5 @@
 """Chapter 5, Snowflake Fields: taps, shuttles, lids and their switch, first alone, then with the ice and the
 blocks and gadgets of the earlier places.
-
-A Grumo riding a shuttle must not be set down with settle_units.py, which would move it to wherever the shuttle
-carried it: SHUTTLE_STAGES lists the stages to leave out.
 """
 from stagekit import GROUND, Stage
 
@@ -25,9 +22,6 @@ TEACHES = {
     "RandomStage4": "Hard: lids under planks on both walls, a weight on an ice shelf behind a bubble, a Grumo below.",
     "RandomStage5": "Hard: an ice tower with two Grumos, a fan over a shuttle rider and a steel shelter.",
 }
-
-SHUTTLE_STAGES = ("Stage2", "Stage6", "Stage9", "Stage10", "Stage11", "RandomStage2", "RandomStage5")
-
 
 def lid_tilt(s, side, y=2.0, kind=5, inner=0.3):
     """A Grumo on an ice plank that lies from a high ledge by the wall onto an open lid: when the switch drops the
