@@ -17,7 +17,7 @@ TEACHES = {
     "Stage9": "Balloons float before the hook: throw past them or pop them.",
     "Stage10": "A fan by a Grumo behind a steel post, a chandelier over it, and a pot over a steel hut across.",
     "Stage11": "A Grumo on an ice pillar, a pot over the pillar beside it, and an ice hut across.",
-    "Stage12": "A lid box under a chandelier: the switch opens the lid, the burst does the rest.",
+    "Stage12": "A lid box under a chandelier and a glass hut across: a burst reaches through the closed lid.",
     "Stage13": "A wooden tower with Grumos on two floors, a pot over its top and one beside it.",
     "Stage14": "A volcano camp: a pot over a glass hut and a chandelier over a steel hut.",
     "RandomStage1": "Hard: pots over a wooden and a glass hut, a chandelier over a Grumo on a high ledge.",
@@ -153,6 +153,7 @@ def build():
     roof = lid_box(s, 1.9, GROUND)
     hang(s, "Chandelier", 1.9, roof + 0.9)
     switch(s, -1.6, -0.6)
+    s.shelter("Glass", -1.9, GROUND)
     out.append(s)
 
     s = Stage(6, "Stage13")
