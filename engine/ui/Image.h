@@ -19,6 +19,7 @@ class Image : public Graphic {
   void SetFillAmount(float f) { fillAmount_ = Clamp01(f); }
   FillMethod fillMethod() const { return fillMethod_; }
   void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  int fillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int o) { fillOrigin_ = o; }
   void SetFillClockwise(bool c) { fillClockwise_ = c; }
   bool preserveAspect() const { return preserveAspect_; }

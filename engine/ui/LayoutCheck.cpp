@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutCheck.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -11,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -66,6 +70,117 @@ RectF ContentOf(const Image& frame) {
   return {r.x + in[0] * sx, r.y + in[1] * sy, r.w - (in[0] + in[2]) * sx, r.h - (in[1] + in[3]) * sy};
 }
 
+// Where an image's whole picture lands: its rect, or fitted inside it when
+// it keeps its aspect.
+RectF PictureRect(const Image& img) {
+  RectF r = Bounds(img);
+  if (img.preserveAspect() && !img.sprite().empty())
+    if (auto natural = SpriteLibrary::Instance().NaturalSize(img.sprite().path);
+        natural && natural->x > 0 && natural->y > 0) {
+      float k = std::min(r.w / natural->x, r.h / natural->y);
+      Vec2 c = r.center();
+      r = {c.x - natural->x * k * 0.5f, c.y - natural->y * k * 0.5f, natural->x * k, natural->y * k};
+    }
+  return r;
+}
+
+// The part of the picture a straight fill shows (radial fills keep it whole).
+RectF FilledPart(const Image& img, const RectF& r) {
+  if (img.fillMethod() == FillMethod::None || img.fillAmount() >= 1) return r;
+  if (img.fillAmount() <= 0) return {};
+  float a = img.fillAmount();
+  if (img.fillMethod() == FillMethod::Horizontal)
+    return {img.fillOrigin() == 1 ? r.xMax() - r.w * a : r.x, r.y, r.w * a, r.h};
+  if (img.fillMethod() == FillMethod::Vertical)  // screen y points down: origin 0 is the bottom
+    return {r.x, img.fillOrigin() == 1 ? r.y : r.yMax() - r.h * a, r.w, r.h * a};
+  return r;
+}
+
+// Whether the picture paints anything you would see inside `area` (a part of
+// `picture`): sprites are rastered there, so their clear margins (a dish
+// drawn inside a square) cover nothing.
+bool PaintsOver(const Image& img, const RectF& picture, const RectF& area) {
+  constexpr float kSeen = 0.25f;
+  if (img.sprite().empty()) return true;  // a block of its colour
+  const SpriteLibrary::Source* src = SpriteLibrary::Instance().Find(img.sprite().path);
+  int w = static_cast<int>(std::lround(picture.w)), h = static_cast<int>(std::lround(picture.h));
+  if (!src || w <= 0 || h <= 0) return false;  // not drawn either
+  SDL_Rect region{static_cast<int>(std::floor(area.x - picture.x)), static_cast<int>(std::floor(area.y - picture.y)),
+                  static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+  region.x = std::clamp(region.x, 0, w - 1);
+  region.y = std::clamp(region.y, 0, h - 1);
+  region.w = std::clamp(region.w, 1, w - region.x);
+  region.h = std::clamp(region.h, 1, h - region.y);
+  SDL_Surface* raster = SpriteLibrary::Instance().Rasterise(*src, w, h, &region);
+  if (!raster) return false;
+  const float alpha = img.color().a * img.tint().a;
+  bool seen = false;
+  SDL_LockSurface(raster);
+  for (int y = 0; y < raster->h && !seen; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(raster->pixels) + y * raster->pitch);
+    for (int x = 0; x < raster->w && !seen; ++x) seen = static_cast<float>(row[x] >> 24) / 255.0f * alpha >= kSeen;
+  }
+  SDL_UnlockSurface(raster);
+  SDL_FreeSurface(raster);
+  return seen;
+}
+
+bool IsAncestor(const GameObject& maybe, const GameObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (t->gameObject() == &maybe) return true;
+  return false;
+}
+
+// The part of the screen an object belongs to: the child of the root canvas
+// it sits under (the HUD, one window), or the canvas for the canvas itself.
+const GameObject* LayerOf(const GameObject& o) {
+  const Transform* t = &o.transform();
+  while (t->parent() && t->parent()->parent()) t = t->parent();
+  return t->gameObject();
+}
+
+bool Covers(const RectF& outer, const RectF& inner) {
+  return outer.x <= inner.x + 0.5f && outer.y <= inner.y + 0.5f && outer.xMax() >= inner.xMax() - 0.5f &&
+         outer.yMax() >= inner.yMax() - 0.5f;
+}
+
+// Labels with a picture painted over their text: the first such picture each.
+// Another part of the screen drawn over a label whole (a window and its dim
+// over the HUD) hides it on purpose; only a picture of the label's own part,
+// or one that cuts through its text, is a fault.
+void FindCovered(Engine& engine, std::vector<LayoutFault>& faults) {
+  struct Label {
+    const Text* text;
+    RectF box;  // the part of its text its masks let through
+    const GameObject* layer;
+    bool done = false;
+  };
+  std::vector<Label> labels;  // in painting order
+  engine.EnsureSubsystem<UiSystem>().ForEachDrawn([&](Graphic& g, const RectF& clip) {
+    if (!Visible(g)) return;
+    if (const Text* text = dynamic_cast<const Text*>(&g)) {
+      RectF box = RectF::Intersect(LaidOutTextBox(*text), clip);
+      if (box.w > 1 && box.h > 1) labels.push_back({text, box, LayerOf(*text->gameObject())});
+      return;
+    }
+    const Image* img = dynamic_cast<const Image*>(&g);
+    if (!img) return;
+    const RectF picture = PictureRect(*img);
+    RectF painted = RectF::Intersect(FilledPart(*img, picture), clip);
+    if (painted.w <= 1 || painted.h <= 1) return;
+    const GameObject* layer = LayerOf(*img->gameObject());
+    for (Label& l : labels) {
+      // A label's own frame and its own object's picture sit under it by design.
+      if (l.done || IsAncestor(*img->gameObject(), *l.text->gameObject())) continue;
+      RectF both = RectF::Intersect(l.box, painted);
+      if (both.w <= 1 || both.h <= 1 || !PaintsOver(*img, picture, both)) continue;
+      l.done = true;  // hidden or covered: later pictures tell nothing more
+      if (layer == l.layer || !Covers(painted, l.box))
+        faults.push_back({l.text->gameObject()->Path(), img->gameObject()->Path(), "covered by", l.box, painted});
+    }
+  });
+}
+
 }  // namespace
 
 std::string LayoutFault::Describe() const {
@@ -117,6 +232,7 @@ std::vector<LayoutFault> CheckTextLayout(Engine& engine, float margin) {
           faults.push_back({labels[i].text->gameObject()->Path(), labels[j].text->gameObject()->Path(), "overlaps",
                             labels[i].box, labels[j].box});
       }
+  FindCovered(engine, faults);
   return faults;
 }
 

@@ -118,6 +118,24 @@ void UiSystem::DrawTree(GameObject* o, Painter& painter) {
   if (clip) painter.PopClip();
 }
 
+// Walks the tree exactly as DrawTree does; the layout check relies on it.
+void UiSystem::VisitTree(GameObject* o, RectF clip, const std::function<void(Graphic&, const RectF&)>& visit) {
+  if (!o->activeInHierarchy() || o->isBuilding()) return;
+  auto* rt = o->GetComponent<RectTransform>();
+  if (rt && o->GetComponent<RectMask2D>()) clip = RectF::Intersect(clip, rt->ScreenBounds());
+  if (rt) {
+    for (auto& comp : o->components())
+      if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) visit(*g, clip);
+  }
+  for (Transform* ch : o->transform().children()) VisitTree(ch->gameObject(), clip, visit);
+}
+
+void UiSystem::ForEachDrawn(const std::function<void(Graphic& g, const RectF& clip)>& visit) {
+  Layout();
+  const RectF screen{0, 0, static_cast<float>(kReferenceWidth), static_cast<float>(kReferenceHeight)};
+  for (Canvas* c : SortedRootCanvases()) VisitTree(c->gameObject(), screen, visit);
+}
+
 void UiSystem::RaycastTree(GameObject* o, Vec2 screen, std::vector<RectF>& clips, GameObject*& best) {
   if (!o->activeInHierarchy() || o->isBuilding()) return;
   auto* rt = o->GetComponent<RectTransform>();

@@ -16,6 +16,7 @@ class Canvas;
 class DragHandler;
 class Engine;
 class GameObject;
+class Graphic;
 class InputField;
 class Painter;
 class RectTransform;
@@ -85,6 +86,9 @@ class UiSystem : public Subsystem, public InputSink {
   void RemoveRect(RectTransform* r);
 
   void Draw(Painter& painter);
+  // Every graphic Draw would paint, in the order it paints them, with the
+  // screen rect (reference pixels, origin top-left) its masks clip it to.
+  void ForEachDrawn(const std::function<void(Graphic& g, const RectF& clip)>& visit);
   void Input() override;
   void BeforeSceneChange() override;
 
@@ -103,6 +107,7 @@ class UiSystem : public Subsystem, public InputSink {
   DragHandler* DragHandlerOf(GameObject* o) const;
   GameObject* FindDragObject(GameObject* hit) const;
   void DrawTree(GameObject* o, Painter& painter);
+  void VisitTree(GameObject* o, RectF clip, const std::function<void(Graphic&, const RectF&)>& visit);
   void RaycastTree(GameObject* o, Vec2 screen, std::vector<RectF>& clips, GameObject*& best);
 
   Engine& engine_;

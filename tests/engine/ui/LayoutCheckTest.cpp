@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace eng {
@@ -86,6 +90,101 @@ TEST_F(LayoutCheckTest, FaultsNameTheTextAndWhatItMeets) {
     EXPECT_EQ(faults, c.faults);
     e.DestroyImmediate(label->gameObject());
     e.DestroyImmediate(title);
+  }
+}
+
+// A label on the panel (its text about -60..60 across the panel's centre) and
+// one picture put somewhere by each case.
+TEST_F(LayoutCheckTest, PicturesPaintedOverATextCoverIt) {
+  test::FixtureAssets assets;  // Test/Heart: clear below y 92 of its 100
+  // A picture centred at a panel point (the panel's centre is 0, 0).
+  auto picture = [&](const char* name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {
+    test::RectPlacement place;
+    place.size = size;
+    place.pos = centre;
+    GameObject* go = Rect(name, place, parent ? parent : panel);
+    go->AddComponent<Image>();
+    return go;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* label)> add;
+    std::vector<std::string> faults;
+    bool pictureFirst = false;  // made, so drawn, before the label
+  };
+  const std::string covered = "Canvas/Panel/Label covered by Canvas/Panel/Button";
+  const std::vector<Case> cases = {
+      {"a button over its end",
+       [&](GameObject*) {
+         picture("Button", {50, 0}, {80, 60});
+       },
+       {covered}},
+      {"a button beside it",
+       [&](GameObject*) {
+         picture("Button", {150, 0}, {80, 60});
+       },
+       {}},
+      {"its own background",
+       [&](GameObject* l) {
+         l->transform().SetParent(&picture("Back", {0, 0}, {240, 60})->transform());
+       },
+       {}},
+      {"a button drawn before it",
+       [&](GameObject*) {
+         picture("Button", {50, 0}, {80, 60});
+       },
+       {},
+       true},
+      {"an inactive button",
+       [&](GameObject*) {
+         picture("Button", {50, 0}, {80, 60})->SetActive(false);
+       },
+       {}},
+      {"a clear button",
+       [&](GameObject*) {
+         picture("Button", {50, 0}, {80, 60})->GetComponent<Image>()->SetAlpha(0);
+       },
+       {}},
+      {"a button scrolled out of its list",
+       [&](GameObject*) {
+         GameObject* view = picture("View", {150, 0}, {80, 200});
+         view->GetComponent<Image>()->SetAlpha(0);
+         view->AddComponent<RectMask2D>();
+         picture("Button", {-100, 0}, {80, 60}, view);  // at panel x 50, outside the view
+       },
+       {}},
+      {"an icon whose clear part sits on the text",
+       [&](GameObject*) {
+         picture("Button", {40, 60}, {100, 100})->GetComponent<Image>()->SetSprite("Test/Heart");
+       },
+       {}},
+      {"the opaque part of that icon",
+       [&](GameObject*) {
+         picture("Button", {40, 40}, {100, 100})->GetComponent<Image>()->SetSprite("Test/Heart");
+       },
+       {covered}},
+      // Another part of the screen: a window laid over the label whole hides
+      // it on purpose; one cutting through its text does not.
+      {"a window over the whole screen",
+       [&](GameObject*) {
+         Box("Window", {360, 640}, {720, 1280});
+       },
+       {}},
+      {"a window over half the text",
+       [&](GameObject*) {
+         Box("Window", {560, 640}, {400, 1280});
+       },
+       {"Canvas/Panel/Label covered by Canvas/Window"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.pictureFirst) c.add(nullptr);
+    GameObject* label = Label("Label", {0, 0}, {240, 40}, "Short line", 28)->gameObject();
+    if (!c.pictureFirst) c.add(label);
+    EXPECT_EQ(Faults(), c.faults);
+    e.DestroyImmediate(label);
+    for (const char* name : {"Canvas/Panel/Button", "Canvas/Panel/Back", "Canvas/Panel/View", "Canvas/Window"})
+      if (GameObject* o = e.FindAny(name)) e.DestroyImmediate(o);
   }
 }
 

@@ -55,6 +55,13 @@ TEST_P(WindowLayout, LobbyAndEveryWindow) {
        {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit", "offlineCaution", "levelUp",
         "cookResult", "toolResult", "cookDesc", "toolDesc", "storyDesc", "adsReward"})
     Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
+  // The trip list scrolled to a locked chapter whose previous one is cleared (its unlock button lit).
+  Check("trip, a chapter ready to unlock",
+        "pref set gdOpenChapters 4\npref set rdChapterClearCount1 8\npref set rdChapterClearCount2 10\n"
+        "pref set rdChapterClearCount3 10\npref set rdChapterClearCount4 12\n" +
+            Lobby() +
+            "call CMenuSelectManager OpenWindow \"trip\"\nwait 0.8\npress 360 1000\nframes 2\ndrag 360 600\n"
+            "frames 2\nrelease 360 600\nwait 0.3\n");
   // The tool-box panel with each message of the second network's last video.
   for (const char* answer : {"fail", "skip", "finish"})
     Check(std::string("tool after a video: ") + answer,

@@ -187,7 +187,7 @@ def story_info(n):
 def build():
     ending = text_button("EndingButton", 0, -505, 300, 80, "UI/Button_Blue", [call("OpenWindow", "endingCaution")],
                          "엔딩 보기", "Watch Ending", 28)
-    return main_window(OBJECT, "이야기", "Stories", NAME, [story_row(n) for n in range(1, 9)], view=(480, 860),
+    return main_window(OBJECT, "이야기", "Stories", NAME, [story_row(n) for n in range(1, 9)], view=(480, 820),
                        view_top=390, content_height=8 * 230 + 20, extra=[ending, hidden.piece_label(NAME)],
                        comps=[story_info(n) for n in range(1, 9)] +
                              [main_lobby_window(NAME, "CStoryWindow", ["RefreshStoryInfo"])])

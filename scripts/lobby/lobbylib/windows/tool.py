@@ -70,8 +70,8 @@ def tool_row(n):
         need = [
             ui("SpannerIcon", -55, 18, 48, 48, [img("Icon/Icon_Spanner", preserveAspect=True)]),
             gauge("SpannerGauge", 85, 18, 210, 42, "UI/Gauge_Fill_Green", 0.0, "0.0%", 20),
-            ui("Cost", -35, -60, 120, 40, [text("1", 24, SOFT, True, "MiddleLeft", wrap=False)]),
-            ui("CostIcon", -110, -60, 40, 40, [img("Icon/Icon_Spanner", preserveAspect=True)]),
+            ui("Cost", -30, -60, 120, 40, [text("1", 24, SOFT, True, "MiddleLeft", wrap=False)]),
+            ui("CostIcon", -120, -60, 40, 40, [img("Icon/Icon_Spanner", preserveAspect=True)]),
         ]
     else:
         need = [

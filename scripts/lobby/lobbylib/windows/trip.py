@@ -40,13 +40,14 @@ def trip_row(c):
         unlock.append(gauge("Gauge", -100, -42, 190, 36, "UI/Gauge_Fill_Green", 1.0, "100.0%", 20))
     lock = [
         ui("LockIcon", -166, -36, 52, 52, [img("Icon/Icon_Lock")]),
-        ui("Mission", -28, -34, 210, 64, [text(MISSION[1], 18, SOFT, False, "MiddleLeft")]),
+        # Between the lock and the unlock button, wrapping short of the button.
+        ui("Mission", -31, -36, 206, 72, [text(MISSION[1], 18, SOFT, False, "MiddleLeft")]),
     ]
     if c >= 2:
-        lock.append(text_button("UnLockButton", 130, -40, 150, 80, "UI/Button_Yellow",
+        lock.append(text_button("UnLockButton", 142, -40, 126, 80, "UI/Button_Yellow",
                                 [call("TripUnlock", c), call("SetScrollTrip", c)], "열기", "Unlock", 28,
                                 active=False))
-        lock.append(text_button("UnLockButtonGray", 130, -40, 150, 80, "UI/Button_Gray", [call("ButtonSound2")],
+        lock.append(text_button("UnLockButtonGray", 142, -40, 126, 80, "UI/Button_Gray", [call("ButtonSound2")],
                                 "열기", "Unlock", 28, color="#f4f0f2"))
     return ui(f"Row{c}", 0, -10 - i * 230, 440, 210, [img("UI/Panel")], [
         ui("Marker", -170, 40, 72, 90, [img(f"Lobby/Marker_{c}", preserveAspect=True)]),
