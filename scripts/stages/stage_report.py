@@ -21,11 +21,10 @@ import solve_stage  # noqa: E402
 REPO = os.path.join(HERE, "..", "..")
 # The player level the design expects on reaching each chapter: the level that the unluckiest tenth of players
 # has after clearing chapters 1..c-1 once and cooking what their drops allow (scripts/economy/balance.py, whose
-# table today reads, after chapters 1..6: 2, 4, 5, 7, 9, 12). A chapter's stages may ask for the throws of that
-# level (levelThrowCount of the design table): 3 throws in chapters 1-2, 4 in chapters 3-4, 5 in chapters 5-7.
-# Chapters 6 and 7 stay at 7 until their own stages exist (their Grumo counts are assumed until then).
+# table reads, after chapters 1..6 as shipped: 2, 4, 5, 7, 9, 10). A chapter's stages may ask for the throws of
+# that level (levelThrowCount of the design table): 3 throws in chapters 1-2, 4 in chapters 3-4, 5 in chapters 5-7.
 # scripts/stages/check_chapter_level.py (run by CTest) fails when the drops no longer reach these levels.
-CHAPTER_LEVEL = {1: 1, 2: 2, 3: 4, 4: 5, 5: 7, 6: 7, 7: 7}
+CHAPTER_LEVEL = {1: 1, 2: 2, 3: 4, 4: 5, 5: 7, 6: 9, 7: 10}
 
 
 def throws_for(chapter):

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "engine/app/Runtime.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -15,8 +13,8 @@ namespace {
 
 using namespace eng;
 
-// The stage files the design table names but the content lacks. For now the
-// list is only reported (chapters still being made); chapter 1 must be whole.
+// Every stage file the design table names must be in the content: a chapter
+// missing one stays locked in the lobby, so a player could never reach it.
 TEST(StageFiles, DesignTableAgainstContent) {
   PlayerPrefs::Bind(nullptr);
   PlayerPrefs::ResetMemoryStore();
@@ -28,15 +26,11 @@ TEST(StageFiles, DesignTableAgainstContent) {
   GameObject* manager = Instantiate(tpl.get());
   ASSERT_TRUE(manager);
   const CGameDataManager& table = *manager->GetComponent<CGameDataManager>();
-  ASSERT_FALSE(table.stages.empty());
-  size_t missing = 0;
+  ASSERT_EQ(table.stages.size(), static_cast<size_t>(table.chapterCount));
   for (int c = 1; c <= static_cast<int>(table.stages.size()); ++c)
-    for (const std::string& path : MissingStageFiles(c, table.stages[static_cast<size_t>(c - 1)])) {
-      std::cout << "missing stage file: resources/" << path << ".json\n";
-      ++missing;
-    }
-  std::cout << missing << " stage file(s) named by the design table are not in the content\n";
-  EXPECT_EQ(MissingStageFiles(1, table.stages[0]), std::vector<std::string>{});
+    EXPECT_EQ(MissingStageFiles(c, table.stages[static_cast<size_t>(c - 1)]), std::vector<std::string>{})
+        << "chapter " << c << " lacks stage files named by the design table";
+  // The check itself sees a file that is not there.
   EXPECT_EQ(MissingStageFiles(1, table.stages[0] + 1),
             std::vector<std::string>{"Stage/Chapter1/Stage" + std::to_string(table.stages[0] + 1)});
 }
