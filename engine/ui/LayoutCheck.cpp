@@ -131,10 +131,12 @@ bool IsAncestor(const GameObject& maybe, const GameObject& o) {
   return false;
 }
 
-// The part of the screen an object belongs to: the child of the root canvas
-// it sits under (the HUD, one window), or the canvas for the canvas itself.
-const GameObject* LayerOf(const GameObject& o) {
-  const Transform* t = &o.transform();
+// What a label is laid out on: the picture it sits on, or for a label on no
+// picture the part of the screen it belongs to (the child of the root canvas
+// it sits under).
+const GameObject* ScopeOf(const GameObject& label) {
+  if (const Image* frame = FrameOf(label)) return frame->gameObject();
+  const Transform* t = &label.transform();
   while (t->parent() && t->parent()->parent()) t = t->parent();
   return t->gameObject();
 }
@@ -145,14 +147,15 @@ bool Covers(const RectF& outer, const RectF& inner) {
 }
 
 // Labels with a picture painted over their text: the first such picture each.
-// Another part of the screen drawn over a label whole (a window and its dim
-// over the HUD) hides it on purpose; only a picture of the label's own part,
-// or one that cuts through its text, is a fault.
+// A picture from outside what the label is laid out on, drawn over the label
+// whole (a window and its dim over the HUD, a pop-up over another), hides it
+// on purpose; a picture laid out on the same frame, or one that cuts through
+// the text, is a fault.
 void FindCovered(Engine& engine, std::vector<LayoutFault>& faults) {
   struct Label {
     const Text* text;
     RectF box;  // the part of its text its masks let through
-    const GameObject* layer;
+    const GameObject* scope;
     bool done = false;
   };
   std::vector<Label> labels;  // in painting order
@@ -160,7 +163,7 @@ void FindCovered(Engine& engine, std::vector<LayoutFault>& faults) {
     if (!Visible(g)) return;
     if (const Text* text = dynamic_cast<const Text*>(&g)) {
       RectF box = RectF::Intersect(LaidOutTextBox(*text), clip);
-      if (box.w > 1 && box.h > 1) labels.push_back({text, box, LayerOf(*text->gameObject())});
+      if (box.w > 1 && box.h > 1) labels.push_back({text, box, ScopeOf(*text->gameObject())});
       return;
     }
     const Image* img = dynamic_cast<const Image*>(&g);
@@ -168,14 +171,13 @@ void FindCovered(Engine& engine, std::vector<LayoutFault>& faults) {
     const RectF picture = PictureRect(*img);
     RectF painted = RectF::Intersect(FilledPart(*img, picture), clip);
     if (painted.w <= 1 || painted.h <= 1) return;
-    const GameObject* layer = LayerOf(*img->gameObject());
     for (Label& l : labels) {
       // A label's own frame and its own object's picture sit under it by design.
       if (l.done || IsAncestor(*img->gameObject(), *l.text->gameObject())) continue;
       RectF both = RectF::Intersect(l.box, painted);
       if (both.w <= 1 || both.h <= 1 || !PaintsOver(*img, picture, both)) continue;
       l.done = true;  // hidden or covered: later pictures tell nothing more
-      if (layer == l.layer || !Covers(painted, l.box))
+      if (IsAncestor(*l.scope, *img->gameObject()) || !Covers(painted, l.box))
         faults.push_back({l.text->gameObject()->Path(), img->gameObject()->Path(), "covered by", l.box, painted});
     }
   });

@@ -37,8 +37,10 @@ def notice_badge(name):
         comps.append(dict(_NOTICE_TEXTS[name], **{_NOTICE_FIELD[name]: words}))
     return ui(name, 62, 62, 60, 60, comps,
               [ui("Text", 0, 2, 160, 40, [text("!", 30, WHITE, True, wrap=False)]),
-               ui("Bubble", -62, 70, 200, 44, [img("UI/Panel")],
-                  [ui("Words", 0, 0, 188, 40, [text("", 17, DARK, True)])])], active=False)
+               # Narrower than the 180 between buttons, so neighbours' bubbles never
+               # meet; tall enough for a message on two lines.
+               ui("Bubble", -62, 72, 172, 60, [img("UI/Panel")],
+                  [ui("Words", 0, 0, 160, 52, [text("", 17, DARK, True)])])], active=False)
 
 
 def build():

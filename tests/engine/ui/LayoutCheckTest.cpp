@@ -119,6 +119,11 @@ TEST_F(LayoutCheckTest, PicturesPaintedOverATextCoverIt) {
          picture("Button", {50, 0}, {80, 60});
        },
        {covered}},
+      {"a button over the whole text",
+       [&](GameObject*) {
+         picture("Button", {0, 0}, {200, 60});
+       },
+       {covered}},
       {"a button beside it",
        [&](GameObject*) {
          picture("Button", {150, 0}, {80, 60});

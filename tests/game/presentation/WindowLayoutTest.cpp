@@ -55,13 +55,6 @@ TEST_P(WindowLayout, LobbyAndEveryWindow) {
        {"trip", "cook", "tool", "story", "option", "credit", "endingCaution", "appQuit", "offlineCaution", "levelUp",
         "cookResult", "toolResult", "cookDesc", "toolDesc", "storyDesc", "adsReward"})
     Check(window, Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n");
-  // The trip list scrolled to a locked chapter whose previous one is cleared (its unlock button lit).
-  Check("trip, a chapter ready to unlock",
-        "pref set gdOpenChapters 4\npref set rdChapterClearCount1 8\npref set rdChapterClearCount2 10\n"
-        "pref set rdChapterClearCount3 10\npref set rdChapterClearCount4 12\n" +
-            Lobby() +
-            "call CMenuSelectManager OpenWindow \"trip\"\nwait 0.8\npress 360 1000\nframes 2\ndrag 360 600\n"
-            "frames 2\nrelease 360 600\nwait 0.3\n");
   // The tool-box panel with each message of the second network's last video.
   for (const char* answer : {"fail", "skip", "finish"})
     Check(std::string("tool after a video: ") + answer,
@@ -72,6 +65,34 @@ TEST_P(WindowLayout, LobbyAndEveryWindow) {
   Check("achievements", Lobby() +
                             "call CGameDataManager SaveToolOpen 16\ncall CMenuSelectManager AchievementShow\n"
                             "wait 0.5\n");
+  // Saves further on, last since what they set stays for the checks after them.
+  // The trip list scrolled to a locked chapter whose previous one is cleared (its unlock button lit).
+  Check("trip, a chapter ready to unlock",
+        "pref set gdOpenChapters 4\npref set rdChapterClearCount1 8\npref set rdChapterClearCount2 10\n"
+        "pref set rdChapterClearCount3 10\npref set rdChapterClearCount4 12\n" +
+            Lobby() +
+            "call CMenuSelectManager OpenWindow \"trip\"\nwait 0.8\npress 360 1000\nframes 2\ndrag 360 600\n"
+            "frames 2\nrelease 360 600\nwait 0.3\n");
+  // A later save: every notice bubble up at once, then each list dragged down to its end.
+  std::string later =
+      "pref set gdTutorialMenu2 2\npref set gdTutorialMenu3 2\npref set gdTutorialMenu4 2\npref set gdTutorialMenu5 "
+      "2\npref set gdOpenChapters 7\n"
+      "pref set gdOpenCooks 5\npref set gdOpenTools 6\npref set gdSpannerCount 12\n";
+  for (int i = 1; i <= 21; ++i)
+    later +=
+        "pref set gdCookMtrlOpen" + std::to_string(i) + " 1\npref set gdCookMtrlCount" + std::to_string(i) + " 3\n";
+  for (int i = 1; i <= 6; ++i)
+    later += "pref set rdChapterClearCount" + std::to_string(i) + " 12\npref set gdToolLevel" + std::to_string(i) +
+             " 3\npref set gdToolPiece" + std::to_string(i) + " 2\n";
+  for (int i = 1; i <= 4; ++i)
+    later += "pref set gdCookSuccessCount" + std::to_string(i) + " 4\npref set gdStory" + std::to_string(i) + " 1\n";
+  Check("a later lobby with its notices", later + Lobby());
+  std::string toTheEnd;
+  for (int k = 0; k < 4; ++k)
+    toTheEnd += "press 360 1000\nframes 2\ndrag 360 500\nframes 2\nrelease 360 500\nwait 0.6\n";
+  for (const char* window : {"trip", "cook", "tool", "story"})
+    Check(std::string(window) + " of a later save, at its end",
+          later + Lobby() + "call CMenuSelectManager OpenWindow \"" + window + "\"\nwait 0.8\n" + toTheEnd);
 }
 
 TEST_P(WindowLayout, StageScreens) {

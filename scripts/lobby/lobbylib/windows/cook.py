@@ -104,7 +104,7 @@ def recipe_row(k):
         f"제{k - 1}장의 모든 스테이지를 클리어하면 열려요", f"Clear every stage of chapter {k - 1} to open"]})
     return ui(f"Row{k}", 0, -10 - (k - 1) * 230, 440, 210, [img("UI/Panel")], [
         silhouette(f"{_ROWS}Row{k}/Dish", -160, 22, 110, f"Cook/Cook_{k}", f"gdCookSuccessCount{k}"),
-        label("Title", 60, 62, 300, 40, names[0], names[1], 26, DARK, True, "MiddleLeft"),
+        label("Title", 60, 68, 300, 40, names[0], names[1], 26, DARK, True, "MiddleLeft"),
         node("UnLockFrame", [rect(stretch=True)], unlock),
         node("LockFrame", [rect(stretch=True)], lock, active=False),
     ], anchor=[0.5, 1], pivot=[0.5, 1])

@@ -138,7 +138,8 @@ def story_row(n):
     if n == HIDDEN:
         lock = [
             ui("LockIcon", -150, -20, 64, 64, [img("Icon/Icon_Lock", preserveAspect=True)]),
-            label("Mission", -60, 2, 260, 36, "비밀 코드로 열려요", "Opens with a secret code", 18, SOFT, False,
+            # Right of the lock, above the buttons.
+            label("Mission", 45, 8, 310, 32, "비밀 코드로 열려요", "Opens with a secret code", 18, SOFT, False,
                   "MiddleLeft"),
             text_button("CodeButton", 10, -40, 150, 66, "UI/Button_Blue",
                         [call("ButtonSound1"), call("OpenHiddenStoryCodeWindow", target=hidden.MGR)], "코드 입력",
