@@ -146,7 +146,8 @@ def build():
     wall_switch(s, -1, 0.2)
     level = s.tower("Ice", -1.9, GROUND, 1, grumos=(0,), kind=4)
     s.grumo(-1.9, level)
-    tap(s, -2.3, 1.4, period=4.0)
+    # A slow tap: a drip in a stone's way would make the camp hang on when the stones fly.
+    tap(s, -2.3, 1.4, period=30.0)
     s.gadget("Balloon", -0.9, -2.2)
     out.append(s)
 
