@@ -14,10 +14,10 @@ TEACHES = {
     "Stage10": "A fan beside a steel shelter: the wind pushes the Grumo out.",
     "Stage11": "Balloons rising before a tower of wood and glass with a Grumo on top, and one across.",
     "Stage12": "A desert camp: a fan, a balloon machine, a hut and a weight.",
-    "RandomStage1": "Hard: a fan on a ledge and a Grumo on a glass pillar across.",
+    "RandomStage1": "Hard: a fan on a ledge, and a steel shelter beside a Grumo on a glass pillar across.",
     "RandomStage2": "Hard: a balloon machine before a steel shelter and a wooden hut.",
-    "RandomStage3": "Hard: a bubble before a weight on its shelf, and a fan on a ledge across.",
-    "RandomStage4": "Hard: a fan over a ham prop and a glass hut across.",
+    "RandomStage3": "Hard: a bubble before a weight on its shelf, and a fan on a high ledge over a glass hut across.",
+    "RandomStage4": "Hard: a fan on a ledge over a steel shelter, and a Grumo on a ham prop across.",
     "RandomStage5": "Hard: a tower of wood and glass behind balloons, and a fan across.",
 }
 
@@ -110,8 +110,9 @@ def build():
 
     s = Stage(4, "RandomStage1")
     fan_ledge(s, 1, -1.0)
-    top = s.stack("Glass", "Square", -1.9, GROUND, 2)
-    s.grumo(-1.9, top, kind=3)
+    top = s.stack("Glass", "Square", -2.2, GROUND, 2)
+    s.grumo(-2.2, top, kind=3)
+    s.shelter("Steel", -1.1, GROUND, roof="Wood", kind=3)
     out.append(s)
 
     s = Stage(4, "RandomStage2")
@@ -124,11 +125,13 @@ def build():
     shelf(s, 1.9)
     s.grumo(1.9, GROUND)
     s.gadget("Bubble", 1.1, -2.6)
-    fan_ledge(s, -1, -0.4, kind=3)
+    fan_ledge(s, -1, 0.6, kind=3)
+    s.shelter("Glass", -1.9, GROUND)
     out.append(s)
 
     s = Stage(4, "RandomStage4")
     top = fan_ledge(s, 1, -0.3)
+    s.shelter("Steel", 1.9, GROUND, roof="Wood")
     s.gadget("Trigger_Ham", -1.9, GROUND + 0.2)
     s.block("Glass", "Plank", -1.9, GROUND + 0.52)
     s.grumo(-1.9, GROUND + 0.64, kind=3)
