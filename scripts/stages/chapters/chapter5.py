@@ -51,12 +51,12 @@ def side_shuttle(s, side, y, kind=5):
     s.grumo(1.75 * side, y + 0.13, kind=kind)
 
 
-def fan_shuttle(s, y=1.0, kind=5):
+def fan_shuttle(s, y=1.0, kind=5, inner=-0.28):
     """A shuttle on the left under a fan on the wall that is off: switched on by a hit, its wind pushes the rider
-    off the shuttle's inner end."""
+    off the shuttle's inner end, which turns back at `inner`."""
     s.gadget("Fan", -2.5, y + 0.6, components=[{"type": "CFan", "_fanOn": False}])
     s.gadget("Shuttle", -1.5, y)
-    for x in (-0.28, -2.72):
+    for x in (inner, -2.72):
         s.gadget("ShuttleMarker", x, y)
     s.grumo(-1.5, y + 0.13, kind=kind)
 
@@ -161,10 +161,12 @@ def build():
     out.append(s)
 
     s = Stage(5, "RandomStage2")
-    fan_shuttle(s)
+    # A short shuttle run and a plank below it: a tipped plank that fell onto the shuttle would ride it and
+    # drop on the fallen Grumo whenever the shuttle happened to let it go.
+    fan_shuttle(s, inner=-1.45)
     roof = s.shelter("Steel", 1.9, GROUND, roof="Ice")
     s.grumo(1.9, roof, kind=4)
-    lid_tilt(s, 1)
+    lid_tilt(s, 1, y=0.2)
     wall_switch(s, -1, 0.2)
     out.append(s)
 
