@@ -112,7 +112,7 @@ def build():
     fan_ledge(s, 1, -1.0)
     top = s.stack("Glass", "Square", -2.2, GROUND, 2)
     s.grumo(-2.2, top, kind=3)
-    s.shelter("Steel", -1.1, GROUND, roof="Wood", kind=3)
+    s.shelter("Steel", -1.25, GROUND, roof="Wood", kind=3)
     out.append(s)
 
     s = Stage(4, "RandomStage2")
