@@ -13,10 +13,10 @@ TEACHES = {
     "Stage9": "A Grumo on a steel ledge behind an iron box, and one in a glass hut.",
     "Stage10": "A forest camp: a weight on its shelf, a wooden hut with a Grumo in it and one on it.",
     "RandomStage1": "Hard: two weights over a wooden hut and a Grumo on a steel plank.",
-    "RandomStage2": "Hard: a steel shelter with a weight on its roof beside a glass tower.",
+    "RandomStage2": "Hard: a steel shelter with a weight on its roof beside a glass tower, and a Grumo on a high ledge.",
     "RandomStage3": "Hard: a falling stone on an iron box, a Grumo propped by a ham and one on a high ledge.",
-    "RandomStage4": "Hard: weights on both ledges and a Grumo under a wooden roof.",
-    "RandomStage5": "Hard: a steel tower with a wooden roof and a falling stone on it, and a Grumo across.",
+    "RandomStage4": "Hard: weights on both ledges and Grumos under and on a wooden roof.",
+    "RandomStage5": "Hard: a steel tower with a wooden roof and a falling stone on it, and Grumos below and on a high ledge across.",
 }
 
 
@@ -114,6 +114,8 @@ def build():
     s.gadget("Falling_Weight", 1.9, top + 0.33)
     t = s.stack("Glass", "Square", -1.9, GROUND, 2)
     s.grumo(-1.9, t, kind=2)
+    ledge = s.platform(2.0, 0.4)
+    s.grumo(2.1, ledge)
     out.append(s)
 
     s = Stage(3, "RandomStage3")
@@ -131,13 +133,16 @@ def build():
     weight_ledge(s, -2.0, -1.0, offset=0.45)
     s.grumo(-1.45, GROUND, kind=2)
     weight_ledge(s, 2.0, -0.4, offset=-0.45)
-    s.shelter("Wood", 1.7, GROUND)
+    top = s.shelter("Wood", 1.7, GROUND)
+    s.grumo(1.7, top, kind=2)
     out.append(s)
 
     s = Stage(3, "RandomStage5")
     top = s.tower("Steel", 1.9, GROUND, 1, roof="Wood", grumos=(0,))
     s.gadget("Falling_Stone", 1.9, top + 0.25)
     s.grumo(-1.9, GROUND, kind=2)
+    ledge = s.platform(-2.0, 0.4)
+    s.grumo(-2.1, ledge)
     out.append(s)
     return out
     return out
