@@ -9,11 +9,11 @@ level 1) through long-lived game processes in conversation mode (`--script -`), 
 search tries every aim of AIMS as the next throw of each kept sequence and keeps the best few, ranked by the
 worse of two plays under different waits (fewest Grumos left, then fewest hit points left).
 
-Debris pushes nothing, so the seed (the material a Grumo drops, the looks of balloons, the count and spin of
-debris) should not decide a clear; the waits still may (a throw during the thrower's walk after a turn leaves
-from another point, balloons and shuttles move, a structure still settling is struck otherwise). So a sequence that clears counts only when it clears in fresh processes, as a scenario
-replays it, under every condition of ACCEPT (seed, wait before the first throw, waits between throws: short,
-long and mixed), and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
+Broken pieces touch only the fixed world, so what the random draws pick (a Grumo's drop, a balloon's look, how
+many pieces fly and how) moves nothing in play. The waits still matter: a throw during the thrower's walk after
+a turn leaves from another point, balloons and shuttles move, a structure still settling is struck otherwise.
+So a sequence that clears counts only when it clears in fresh processes, as a scenario replays it, under
+every condition of ACCEPT (seed, wait before the first throw, waits between throws: short, long and mixed), and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
 Of the clears found at a throw count, those whose neighbouring aims clear too are tried first: a solution
 with room on both sides of its aims holds better than one on a knife's edge. The checker of every recorded
 solution under other seeds and waits is scripts/stages/check_solutions.py.
@@ -40,7 +40,8 @@ ACCEPT = [RECORDED] + [(seed, FIRST_WAITS[i % len(FIRST_WAITS)], TURN_WAITS[i % 
 # Never seen by the acceptance: other seeds, other waits.
 HELD_OUT = [(51, 0.4, (9.7,)), (52, 1.6, (12.2,)), (53, 0.7, (14.5,)), (54, 1.0, (9.2, 12.0)),
             (55, 0.35, (10.6,)), (56, 2.5, (8.8, 14.0, 9.6)), (57, 3.6, (11.0,)), (58, 0.6, (13.6, 9.3))]
-SEARCH = [(0, 0.5, (9.0,)), (0, 1.1, (10.6,))]  # conversation plays: the seed is whatever the process is at
+# Search plays run in a held conversation, so their random draws carry on from the plays before them.
+SEARCH = [(0, 0.5, (9.0,)), (0, 1.1, (10.6,))]
 STAGE = re.compile(r"^stage .*enemies=(\d+) .*state=(\w+)")
 HP = re.compile(r"^object \S+ tag=Grumo .* hp=(-?\d+)/")
 

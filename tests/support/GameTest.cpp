@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimatorController.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/AudioClips.h"
@@ -35,6 +37,14 @@ void ResetGameState() {
 GameRuntimeTest::GameRuntimeTest() {
   InstallRuntime(e);
   InstallGame(e);
+}
+
+std::vector<std::filesystem::path> ShippedStageFiles() {
+  std::vector<std::filesystem::path> stages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Path("resources/Stage")))
+    if (entry.path().extension() == ".json") stages.push_back(entry.path());
+  std::sort(stages.begin(), stages.end());
+  return stages;
 }
 
 TemplateRef InlineTemplate(const std::string& name, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class GameRuntimeTest : public GameTest, public eng::AutomationHost {
 
   eng::Engine e;
 };
+
+// Every shipped stage file, in name order (a directory's own order is the file
+// system's, and a stage may hang on the random draws of the ones before it).
+std::vector<std::filesystem::path> ShippedStageFiles();
 
 // A template made from JSON text of one object tree; it is not on disk (its
 // file is "inline/NAME.json") and is not checked until it is built.

@@ -8,18 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Runtime.h"
-#include "engine/automation/ScriptDriver.h"
-#include "engine/content/Assets.h"
-#include "engine/content/Template.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/InstallGame.h"
-#include "tests/support/ScriptCapture.h"
+#include "tests/support/GameTest.h"
 
 namespace grumo {
 namespace {
@@ -29,19 +22,8 @@ using namespace eng;
 // A place's decorations are scenery only: drawn behind every piece of the stage,
 // without a body, and never behind a Grumo as the stage opens, so each Grumo
 // stands out against its place.
-class StageLook : public ::testing::Test, public AutomationHost {
+class StageLook : public test::GameRuntimeTest {
  protected:
-  StageLook() {
-    Log::SetEcho(false);
-    PlayerPrefs::Bind(nullptr);
-    PlayerPrefs::ResetMemoryStore();
-    Template::ClearCache();
-    InstallRuntime(e);
-    InstallGame(e);
-  }
-  Engine& engine() override { return e; }
-  void RunFrame() override { e.Tick(1.0f / 60); }
-
   static RectF WorldRect(const SpriteRenderer* sr) {
     const Transform& t = sr->gameObject()->transform();
     Vec2 c = t.position(), s = sr->LocalSize();
@@ -55,18 +37,15 @@ class StageLook : public ::testing::Test, public AutomationHost {
   static bool IsDeco(const GameObject* o) {
     return o->name.rfind("Deco", 0) == 0 && o->name.size() > 4 && std::isdigit(static_cast<unsigned char>(o->name[4]));
   }
-  Engine e;
 };
 
 TEST_F(StageLook, DecorationsStayBehindThePiecesWithoutBodiesAndClearOfTheGrumos) {
-  std::vector<std::filesystem::path> stages;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Path("resources/Stage")))
-    if (entry.path().extension() == ".json") stages.push_back(entry.path());
+  const std::vector<std::filesystem::path> stages = test::ShippedStageFiles();
   ASSERT_FALSE(stages.empty());
   int decorated = 0;
   for (const auto& file : stages) {
     SCOPED_TRACE(file.string());
-    auto run = test::RunCaptured(*this, "play \"" + file.string() + "\"\nframes 1\n");
+    auto run = Script("play \"" + file.string() + "\"\nframes 1\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string root = file.stem().string() + "/";
     std::vector<const GameObject*> decos;
