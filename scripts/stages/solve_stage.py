@@ -13,7 +13,8 @@ Broken pieces touch only the fixed world, so what the random draws pick (a Grumo
 many pieces fly and how) moves nothing in play. The waits still matter: a throw during the thrower's walk after
 a turn leaves from another point, balloons and shuttles move, a structure still settling is struck otherwise.
 So a sequence that clears counts only when it clears in fresh processes, as a scenario replays it, under
-every condition of ACCEPT (seed, wait before the first throw, waits between throws: short, long and mixed), and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
+every condition of ACCEPT (seed, wait before the first throw, waits between throws: short, long and mixed),
+and then under every condition of HELD_OUT, whose seeds and waits the acceptance never saw.
 Of the clears found at a throw count, those whose neighbouring aims clear too are tried first: a solution
 with room on both sides of its aims holds better than one on a knife's edge. The checker of every recorded
 solution under other seeds and waits is scripts/stages/check_solutions.py.

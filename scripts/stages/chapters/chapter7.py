@@ -104,6 +104,15 @@ def hut(s, material, x, surface, roof=None, kind=K, grumo=True, wide=None):
     return top + 0.24
 
 
+def ham_column(s):
+    """A ham propping a stone column on a right-hand cloud, a plank and the big Grumo on top."""
+    top = cloud(s, 1.8, -1.2)
+    s.gadget("Trigger_Ham", 1.7, top + 0.2)
+    col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
+    s.block("Wood", "Plank", 1.7, col + 0.12)
+    s.grumo(1.7, col + 0.24, kind=K)
+
+
 def shuttle(s, y, x0, x1, x=0.0):
     s.gadget("Shuttle", x, y)
     s.gadget("ShuttleMarker", x0, y)
@@ -188,11 +197,7 @@ def build():
 
     # 8: a ham props a stone column on a cloud; the balloon machine below fills the air.
     s = Stage(7, "Stage8")
-    top = cloud(s, 1.8, -1.2)
-    s.gadget("Trigger_Ham", 1.7, top + 0.2)
-    col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
-    s.block("Wood", "Plank", 1.7, col + 0.12)
-    s.grumo(1.7, col + 0.24, kind=K)
+    ham_column(s)
     s.gadget("BalloonMachine", 1.3, GROUND + 0.45)
     col = s.stack("Wood", "Square", -2.1, GROUND, 2)
     s.grumo(-2.1, col, kind=SMALL)
@@ -299,11 +304,7 @@ def build():
     out.append(s)
 
     s = Stage(7, "RandomStage4")
-    top = cloud(s, 1.8, -1.2)
-    s.gadget("Trigger_Ham", 1.7, top + 0.2)
-    col = s.stack("Stone", "Square", 1.7, top + 0.4, 2)
-    s.block("Wood", "Plank", 1.7, col + 0.12)
-    s.grumo(1.7, col + 0.24, kind=K)
+    ham_column(s)
     s.gadget("BalloonMachine", 2.2, GROUND + 0.45)
     col = s.stack("Glass", "Square", 0.8, GROUND, 2)
     s.grumo(0.8, col, kind=MID)
